@@ -1,0 +1,132 @@
+// Finding input files by kind along colon-separated search paths.
+// Kind 6 (databases) searches ZELBIB, kind 7 (styles) ZELINPUTS; an empty
+// element is the current folder, and an element ending in "//" adds every
+// folder below it, in sorted order, depth first.
+#include "quarrow/quarrow.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace quarrow {
+
+namespace {
+
+struct kindinfo {
+  int kind;
+  const char* variable;
+  const char* extension;
+};
+constexpr kindinfo kinds[] = {
+    {kind_bib, "ZELBIB", ".bib"},
+    {kind_bst, "ZELINPUTS", ".bst"},
+};
+
+const kindinfo* find_kind(int kind) {
+  for (const auto& k : kinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+bool is_directory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_regular_file(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void add_subtree(const std::string& dir, std::vector<std::string>& out) {
+  out.push_back(dir);
+  DIR* d = opendir(dir.c_str());
+  if (!d) return;
+  std::vector<std::string> children;
+  while (dirent* e = readdir(d)) {
+    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+    std::string child = dir == "/" ? "/" + std::string(e->d_name) : dir + "/" + e->d_name;
+    if (is_directory(child)) children.push_back(child);
+  }
+  closedir(d);
+  std::sort(children.begin(), children.end());
+  for (const auto& c : children) add_subtree(c, out);
+}
+
+std::vector<std::string> expand(const char* spec) {
+  std::vector<std::string> out;
+  std::string s = spec ? spec : "";
+  if (s.empty()) {
+    out.push_back(".");
+    return out;
+  }
+  size_t start = 0;
+  while (true) {
+    size_t colon = s.find(':', start);
+    std::string elem = s.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+    if (elem.empty()) {
+      out.push_back(".");
+    } else if (elem.size() >= 2 && elem.compare(elem.size() - 2, 2, "//") == 0) {
+      std::string root = elem.substr(0, elem.find_last_not_of('/') + 1);
+      if (root.empty()) root = "/";
+      if (is_directory(root)) add_subtree(root, out);
+    } else {
+      out.push_back(elem);
+    }
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  return out;
+}
+
+std::string with_extension(const char* name, const char* ext) {
+  std::string n = name;
+  if (ext) {
+    size_t le = std::strlen(ext);
+    if (n.size() < le || n.compare(n.size() - le, le, ext) != 0) n += ext;
+  }
+  return n;
+}
+
+std::string join(const std::string& dir, const std::string& name) {
+  if (!dir.empty() && dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+}  // namespace
+
+dirlist expand_path(const char* spec) {
+  std::vector<std::string> dirs = expand(spec);
+  dirlist list{static_cast<char**>(xmalloc(sizeof(char*) * (dirs.size() + 1))), dirs.size()};
+  for (size_t i = 0; i < dirs.size(); ++i) list.dirs[i] = xstrdup(dirs[i].c_str());
+  list.dirs[dirs.size()] = nullptr;
+  return list;
+}
+
+void free_dirlist(dirlist list) {
+  for (size_t i = 0; i < list.count; ++i) std::free(list.dirs[i]);
+  std::free(list.dirs);
+}
+
+char* find_file(const char* name, int kind, bool must_exist) {
+  const kindinfo* info = find_kind(kind);
+  std::string full = with_extension(name, info ? info->extension : nullptr);
+  if (full.find('/') != std::string::npos) {
+    if (must_exist && !is_regular_file(full)) return nullptr;
+    return xstrdup(full.c_str());
+  }
+  std::vector<std::string> dirs = expand(info ? getvar(info->variable) : nullptr);
+  for (const auto& dir : dirs) {
+    std::string candidate = join(dir, full);
+    if (is_regular_file(candidate)) return xstrdup(candidate.c_str());
+  }
+  if (!must_exist && !dirs.empty()) return xstrdup(join(dirs.front(), full).c_str());
+  return nullptr;
+}
+
+}  // namespace quarrow

@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs kessari on the bundled example document and shows the start of the
+# bibliography it writes, converted for a UTF-8 terminal.
+build=${1:-build}
+top=$(cd "$(dirname "$0")/.." && pwd)
+out=$top/$build/demo
+rm -rf "$out" && mkdir -p "$out" && cp -r "$top/examples/paper/." "$out/" || exit 1
+cd "$out" || exit 1
+ZELINPUTS="${ZELINPUTS:+$ZELINPUTS:}$top/styles" \
+  "$top/$build/bin/kessari" paper
+status=$?
+if [ -f paper.bbl ]; then
+  echo
+  echo "---- first lines of paper.bbl ----"
+  head -n 40 paper.bbl | iconv -f SHIFT_JIS -t UTF-8
+fi
+echo
+echo "The whole bibliography is in $out/paper.bbl and the log in $out/paper.blg."
+exit $status
