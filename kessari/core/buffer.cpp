@@ -1,0 +1,28 @@
+// The line and scratch buffers, allocated once at start from `bufsize`.
+#include "kessari/core/buffer.h"
+
+#include "quarrow/quarrow.h"
+
+namespace kessari {
+
+int32_t bufsize = default_bufsize;
+uint8_t* buffer = nullptr;
+int32_t last = 0;
+int32_t bufptr1 = 0;
+int32_t bufptr2 = 0;
+uint8_t* exbuf = nullptr;
+uint8_t* svbuffer = nullptr;
+uint8_t* outbuf = nullptr;
+
+static uint8_t* allocate(uint8_t* old) {
+  return static_cast<uint8_t*>(quarrow::xrealloc(old, static_cast<size_t>(bufsize) + 4));
+}
+
+void allocatebuffers() {
+  buffer = allocate(buffer);
+  exbuf = allocate(exbuf);
+  svbuffer = allocate(svbuffer);
+  outbuf = allocate(outbuf);
+}
+
+}  // namespace kessari

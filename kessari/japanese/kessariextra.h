@@ -1,0 +1,52 @@
+// Code-converting streams: every stream the processor opens carries its
+// Japanese code and conversion state. Lines are read into the line buffer in
+// EUC; every byte written is converted from EUC to the stream's code.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kessari {
+
+inline constexpr int default_kanji_code = 10;   // Shift_JIS
+
+// The conversion record of one stream (modes: see the reader and writer).
+struct kanji_stream_state {
+  uint8_t code = 0;
+  uint8_t mode = 0;
+  uint8_t pending = 0;
+  int (*reader)(struct kstream*) = nullptr;         // reads one line into `buffer`
+  void (*writer)(int byte, struct kstream*) = nullptr;
+};
+
+// A C stream together with its conversion record.
+struct kstream {
+  FILE* file = nullptr;
+  kanji_stream_state state;
+};
+
+extern int kanji_file_code;   // every file the processor opens
+extern int kanji_term_code;   // the standard output and error streams
+extern kstream* kessari_stdout;
+extern kstream* kessari_stderr;
+
+// Reads BIBFILECODE and BIBTERMCODE and gives the standard streams the
+// terminal code. Called once, after the options, before any file is opened.
+void initkanji();
+void set_stream_code(kstream* s, int code);
+
+// Around open_input / open_output: on success *PLACE is a new stream with
+// the file code; on failure it is null.
+bool kessari_open_input(kstream** place, int kind, const char* mode);
+bool kessari_open_output(kstream** place, const char* mode);
+// Closes the C stream (reporting a failing close) and frees the record.
+void kessari_close(kstream* s);
+
+// Reads the next line into `buffer` (from 0, `last` bytes, in EUC): true when
+// it ended with a newline, or at end of file with at least one byte stored.
+bool inputline(kstream* s);
+
+void kessari_putc(int byte, kstream* s);
+void kessari_Fputs(kstream* s, const char* text);
+
+}  // namespace kessari
