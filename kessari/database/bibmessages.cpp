@@ -5,6 +5,7 @@
 
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
@@ -114,5 +115,16 @@ void zprintmissingentry(int32_t s) {
 void bibcmdconfusion() { confusionstop("Unknown database-file command"); }
 
 void citekeydisappearedconfusion() { confusionstop("A cite key disappeared"); }
+
+void hashciteconfusion() { confusionstop("Cite hash error"); }
+
+// The key that would be one too many is the one at citeloc.
+void zcheckciteoverflow(int32_t c) {
+  if (c < maxcites) return;
+  zprintapoolstr(hashstr[citeloc]);
+  printtext(" is the key:");
+  printanewline();
+  overflowstop("number of cite keys ", maxcites);
+}
 
 }  // namespace kessari

@@ -22,6 +22,9 @@ void nonexistentcrossreferenceerror();
 void zprintmissingentry(int32_t s);
 
 [[noreturn]] void bibcmdconfusion();
+[[noreturn]] void hashciteconfusion();
+// Stops the run when citation number C would exceed the cite list.
+void zcheckciteoverflow(int32_t c);
 [[noreturn]] void citekeydisappearedconfusion();
 
 }  // namespace kessari
