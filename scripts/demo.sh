@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 out=$top/$build/demo
 rm -rf "$out" && mkdir -p "$out" && cp -r "$top/examples/paper/." "$out/" || exit 1
 cd "$out" || exit 1
-ZELINPUTS="${ZELINPUTS:+$ZELINPUTS:}$top/styles" \
+ZELINPUTS="${ZELINPUTS:+$ZELINPUTS:}$top/$build/styles" \
   "$top/$build/bin/kessari" paper
 status=$?
 if [ -f paper.bbl ]; then

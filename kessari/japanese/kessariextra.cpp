@@ -1,0 +1,253 @@
+// The code-converting streams: the codes chosen at start, the per-code line
+// readers that bring every input line into the line buffer in EUC, and the
+// per-code byte writers that turn the internal EUC text into a stream's code.
+#include "kessari/japanese/kessariextra.h"
+
+#include <cstdlib>
+
+#include "kessari/core/buffer.h"
+#include "kessari/japanese/kanji.h"
+#include "quarrow/quarrow.h"
+#include "runtime/runtime.h"
+
+namespace kessari {
+
+namespace {
+
+constexpr int esc = 0x1B;
+constexpr int last_code = 20;          // codes are 1..last_code
+constexpr int32_t checked_substitute = 0xA2A3;
+
+// Final bytes of the escapes a JIS code writes: after ESC $ and after ESC (.
+struct jis_escapes {
+  char open;
+  char close;
+};
+constexpr jis_escapes jis_esc_tab[7] = {
+    {0, 0}, {'@', 'J'}, {'@', 'H'}, {'@', 'B'}, {'B', 'J'}, {'B', 'H'}, {'B', 'B'}};
+
+// The stop for an escape that is neither ESC $ nor ESC (: the line cannot
+// be decoded, and nothing sensible can be made of the rest of the file.
+[[noreturn]] void invalid_escape() {
+  std::fputs("\nText line contains an invalid escape sequence\n", stderr);
+  uexit(1);
+}
+
+// After an ESC: reads the escape's remaining bytes. Returns true for ESC $
+// (into two-byte mode), false for ESC ( (back to one-byte mode).
+bool read_escape(FILE* f) {
+  int c = getc(f);
+  if (c != '$' && c != '(') invalid_escape();
+  getc(f);   // the final byte, whatever it is
+  return c == '$';
+}
+
+bool buffer_full() { return last >= bufsize; }
+bool no_room_for_pair() { return last > bufsize - 2; }
+
+void store(int byte) { buffer[last++] = static_cast<uint8_t>(byte); }
+
+// Rows that JIS X 0208 leaves empty and malformed pairs become one character.
+void store_checked_euc(int32_t code) {
+  bool kept = (code >= 0xA100 && code <= 0xA8FF) || (code >= 0xB000 && code <= 0xF4FF);
+  if (!kept) code = checked_substitute;
+  store((code >> 8) & 0xFF);
+  store(code & 0xFF);
+}
+
+bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
+
+// One line of any code: JIS escapes everywhere, high-bit pairs taken as EUC,
+// or as Shift_JIS when SJIS is set. Returns the byte that ended the loop.
+int read_line(kstream* s, bool sjis) {
+  kanji_stream_state& st = s->state;
+  int c = EOF;
+  while (!buffer_full()) {
+    c = getc(s->file);
+    if (c == '\n' || c == EOF) break;
+    switch (st.mode) {
+      case kmode_single:
+        if (c == esc) {
+          if (read_escape(s->file)) st.mode = kmode_jis;
+        } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
+          st.pending = static_cast<uint8_t>(c);
+          st.mode = kmode_pair_pending;
+        } else if (sjis && c >= 0xA0) {
+          std::fputs("\n1-byte kana (shift-jis) ignored.\n", stderr);
+          store('?');
+        } else {
+          store(c);
+        }
+        break;
+      case kmode_jis_pending:
+        if (no_room_for_pair()) return c;
+        store_checked_euc(JIStoEUC(st.pending * 256 + c));
+        st.mode = kmode_jis;
+        break;
+      case kmode_jis:
+        if (c == esc) {
+          if (!read_escape(s->file)) st.mode = kmode_single;
+        } else if (c < 0x20) {
+          store(c);
+        } else {
+          st.pending = static_cast<uint8_t>(c);
+          st.mode = kmode_jis_pending;
+        }
+        break;
+      default:   // kmode_pair_pending
+        if (no_room_for_pair()) return c;
+        int32_t pair = st.pending * 256 + c;
+        store_checked_euc(sjis ? SJIStoEUC(pair) : pair);
+        st.mode = kmode_single;
+        break;
+    }
+  }
+  return c;
+}
+
+int read_euc_line(kstream* s) { return read_line(s, false); }
+int read_sjis_line(kstream* s) { return read_line(s, true); }
+
+void put_pair(int32_t code, FILE* f) {
+  putc((code >> 8) & 0xFF, f);
+  putc(code & 0xFF, f);
+}
+
+void put_escape(char intermediate, char final, FILE* f) {
+  putc(esc, f);
+  putc(intermediate, f);
+  putc(final, f);
+}
+
+// JIS: one escape opens a run of two-byte characters, one closes it before
+// the next single byte.
+void write_jis(int byte, kstream* s) {
+  kanji_stream_state& st = s->state;
+  const jis_escapes& escapes = jis_esc_tab[st.code];
+  if (st.mode == kmode_jis_pending) {
+    put_pair(EUCtoJIS(st.pending * 256 + byte), s->file);
+    st.mode = kmode_jis;
+  } else if (byte & 0x80) {
+    if (st.mode == kmode_single) put_escape('$', escapes.open, s->file);
+    st.pending = static_cast<uint8_t>(byte);
+    st.mode = kmode_jis_pending;
+  } else {
+    if (st.mode == kmode_jis) put_escape('(', escapes.close, s->file);
+    putc(byte, s->file);
+    st.mode = kmode_single;
+  }
+}
+
+void write_sjis(int byte, kstream* s) {
+  kanji_stream_state& st = s->state;
+  if (st.mode == kmode_pair_pending) {
+    put_pair(EUCtoSJIS(st.pending * 256 + byte), s->file);
+    st.mode = kmode_single;
+  } else if (byte & 0x80) {
+    st.pending = static_cast<uint8_t>(byte);
+    st.mode = kmode_pair_pending;
+  } else {
+    putc(byte, s->file);
+  }
+}
+
+void write_euc(int byte, kstream* s) { putc(byte, s->file); }
+
+using reader_fn = int (*)(kstream*);
+using writer_fn = void (*)(int, kstream*);
+
+struct code_routines {
+  reader_fn reader;
+  writer_fn writer;
+};
+
+// Per code 0..last_code; a code is legal when it has both routines.
+constexpr code_routines kanji_routines(int code) {
+  if (code >= 1 && code <= 6) return {read_euc_line, write_jis};
+  if (code == 10) return {read_sjis_line, write_sjis};
+  if (code == 20) return {read_euc_line, write_euc};
+  return {nullptr, nullptr};
+}
+
+bool legal_code(int code) {
+  return code >= 1 && code <= last_code && kanji_routines(code).reader && kanji_routines(code).writer;
+}
+
+// The code named by VARIABLE, or the default (with MESSAGE) when illegal.
+int code_from_variable(const char* variable, const char* message) {
+  const char* value = quarrow::getvar(variable);
+  if (!value) return default_kanji_code;
+  int code = std::atoi(value);
+  if (legal_code(code)) return code;
+  std::fprintf(stderr, message, code);
+  return default_kanji_code;
+}
+
+kstream standard_output{stdout, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}};
+kstream standard_error{stderr, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}};
+
+kstream* new_stream(FILE* f) {
+  kstream* s = new kstream;
+  s->file = f;
+  set_stream_code(s, kanji_file_code);
+  return s;
+}
+
+}  // namespace
+
+int kanji_file_code = default_kanji_code;
+int kanji_term_code = default_kanji_code;
+kstream* kessari_stdout = &standard_output;
+kstream* kessari_stderr = &standard_error;
+
+void set_stream_code(kstream* s, int code) {
+  code_routines routines = code >= 1 && code <= last_code ? kanji_routines(code) : code_routines{};
+  s->state.code = static_cast<uint8_t>(code);
+  s->state.mode = kmode_single;
+  s->state.pending = 0;
+  s->state.reader = routines.reader;
+  s->state.writer = routines.writer;
+}
+
+void initkanji() {
+  kanji_file_code = code_from_variable("BIBFILECODE", "Kanji File Code:%d is illegal. I'll use system default\n");
+  kanji_term_code = code_from_variable("BIBTERMCODE", "Kanji Term Code:%d is illegal. I'll use system default\n");
+  set_stream_code(kessari_stdout, kanji_term_code);
+  set_stream_code(kessari_stderr, kanji_term_code);
+}
+
+bool kessari_open_input(kstream** place, int kind, const char* mode) {
+  FILE* f = nullptr;
+  bool opened = open_input(&f, kind, mode);
+  *place = opened ? new_stream(f) : nullptr;
+  return opened;
+}
+
+bool kessari_open_output(kstream** place, const char* mode) {
+  FILE* f = nullptr;
+  bool opened = open_output(&f, mode);
+  *place = opened ? new_stream(f) : nullptr;
+  return opened;
+}
+
+void kessari_close(kstream* s) {
+  if (!s) return;
+  aclose(s->file);
+  s->file = nullptr;
+  // The standard streams' records are not ours to free.
+  if (s != &standard_output && s != &standard_error) delete s;
+}
+
+bool inputline(kstream* s) {
+  last = 0;
+  int c = s->state.reader(s);
+  return c == '\n' || (c == EOF && last != 0);
+}
+
+void kessari_putc(int byte, kstream* s) { s->state.writer(byte & 0xFF, s); }
+
+void kessari_Fputs(kstream* s, const char* text) {
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) s->state.writer(*p, s);
+}
+
+}  // namespace kessari

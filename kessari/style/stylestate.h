@@ -1,0 +1,24 @@
+// The style compiler's state that the run driver allocates or resets: the
+// style-file line number, the order flags of the commands, the counts of
+// declared fields and variables, and the store of compiled function bodies.
+#pragma once
+
+#include <cstdint>
+
+namespace kessari {
+
+extern int32_t bstlinenum;          // style-file line now in the buffer; 0 before the first
+extern bool entryseen;
+extern bool readseen;
+extern int32_t numfields;           // fields declared; "crossref" is field 0
+extern int32_t numpredefinedfields; // fields entered at start (1)
+extern int32_t numentints;          // integer entry variables
+extern int32_t numentstrs;          // string entry variables; "sort.key$" is slot 0
+extern int8_t numglbstrs;           // string global variables, at most maxglobstrs
+extern int32_t* wizfunctions;       // compiled bodies, wizfnspace + 1 hash locations
+extern int32_t wizdefptr;           // next free slot of wizfunctions
+extern int32_t implfnnum;           // implicit functions so far
+
+void allocatewizfunctions();
+
+}  // namespace kessari
