@@ -18,12 +18,6 @@ constexpr int esc = 0x1B;
 constexpr int last_code = 20;          // codes are 1..last_code
 constexpr int32_t checked_substitute = 0xA2A3;
 
-// Reader and writer modes, kept in `kanji_stream_state::mode`.
-constexpr uint8_t mode_single = 0;
-constexpr uint8_t mode_jis_pending = 1;   // JIS two-byte mode, a first byte waits
-constexpr uint8_t mode_jis = 2;           // JIS two-byte mode
-constexpr uint8_t mode_pair_pending = 3;  // a Shift_JIS or EUC first byte waits
-
 // Final bytes of the escapes a JIS code writes: after ESC $ and after ESC (.
 struct jis_escapes {
   char open;
@@ -72,12 +66,12 @@ int read_line(kstream* s, bool sjis) {
     c = getc(s->file);
     if (c == '\n' || c == EOF) break;
     switch (st.mode) {
-      case mode_single:
+      case kmode_single:
         if (c == esc) {
-          if (read_escape(s->file)) st.mode = mode_jis;
+          if (read_escape(s->file)) st.mode = kmode_jis;
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
           st.pending = static_cast<uint8_t>(c);
-          st.mode = mode_pair_pending;
+          st.mode = kmode_pair_pending;
         } else if (sjis && c >= 0xA0) {
           std::fputs("\n1-byte kana (shift-jis) ignored.\n", stderr);
           store('?');
@@ -85,26 +79,26 @@ int read_line(kstream* s, bool sjis) {
           store(c);
         }
         break;
-      case mode_jis_pending:
+      case kmode_jis_pending:
         if (no_room_for_pair()) return c;
         store_checked_euc(JIStoEUC(st.pending * 256 + c));
-        st.mode = mode_jis;
+        st.mode = kmode_jis;
         break;
-      case mode_jis:
+      case kmode_jis:
         if (c == esc) {
-          if (!read_escape(s->file)) st.mode = mode_single;
+          if (!read_escape(s->file)) st.mode = kmode_single;
         } else if (c < 0x20) {
           store(c);
         } else {
           st.pending = static_cast<uint8_t>(c);
-          st.mode = mode_jis_pending;
+          st.mode = kmode_jis_pending;
         }
         break;
-      default:   // mode_pair_pending
+      default:   // kmode_pair_pending
         if (no_room_for_pair()) return c;
         int32_t pair = st.pending * 256 + c;
         store_checked_euc(sjis ? SJIStoEUC(pair) : pair);
-        st.mode = mode_single;
+        st.mode = kmode_single;
         break;
     }
   }
@@ -130,28 +124,28 @@ void put_escape(char intermediate, char final, FILE* f) {
 void write_jis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   const jis_escapes& escapes = jis_esc_tab[st.code];
-  if (st.mode == mode_jis_pending) {
+  if (st.mode == kmode_jis_pending) {
     put_pair(EUCtoJIS(st.pending * 256 + byte), s->file);
-    st.mode = mode_jis;
+    st.mode = kmode_jis;
   } else if (byte & 0x80) {
-    if (st.mode == mode_single) put_escape('$', escapes.open, s->file);
+    if (st.mode == kmode_single) put_escape('$', escapes.open, s->file);
     st.pending = static_cast<uint8_t>(byte);
-    st.mode = mode_jis_pending;
+    st.mode = kmode_jis_pending;
   } else {
-    if (st.mode == mode_jis) put_escape('(', escapes.close, s->file);
+    if (st.mode == kmode_jis) put_escape('(', escapes.close, s->file);
     putc(byte, s->file);
-    st.mode = mode_single;
+    st.mode = kmode_single;
   }
 }
 
 void write_sjis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
-  if (st.mode == mode_pair_pending) {
+  if (st.mode == kmode_pair_pending) {
     put_pair(EUCtoSJIS(st.pending * 256 + byte), s->file);
-    st.mode = mode_single;
+    st.mode = kmode_single;
   } else if (byte & 0x80) {
     st.pending = static_cast<uint8_t>(byte);
-    st.mode = mode_pair_pending;
+    st.mode = kmode_pair_pending;
   } else {
     putc(byte, s->file);
   }
@@ -209,7 +203,7 @@ kstream* kessari_stderr = &standard_error;
 void set_stream_code(kstream* s, int code) {
   code_routines routines = code >= 1 && code <= last_code ? kanji_routines(code) : code_routines{};
   s->state.code = static_cast<uint8_t>(code);
-  s->state.mode = mode_single;
+  s->state.mode = kmode_single;
   s->state.pending = 0;
   s->state.reader = routines.reader;
   s->state.writer = routines.writer;

@@ -10,7 +10,15 @@ namespace kessari {
 
 inline constexpr int default_kanji_code = 10;   // Shift_JIS
 
-// The conversion record of one stream (modes: see the reader and writer).
+// Modes of a stream's conversion record, kept from line to line and from
+// write to write. A reader uses all four; a writer uses single, pending
+// JIS first byte, JIS two-byte mode, and pending pair for Shift_JIS output.
+inline constexpr uint8_t kmode_single = 0;        // one-byte text
+inline constexpr uint8_t kmode_jis_pending = 1;   // JIS two-byte mode, a first byte waits
+inline constexpr uint8_t kmode_jis = 2;           // JIS two-byte mode
+inline constexpr uint8_t kmode_pair_pending = 3;  // a Shift_JIS or EUC first byte waits
+
+// The conversion record of one stream.
 struct kanji_stream_state {
   uint8_t code = 0;
   uint8_t mode = 0;

@@ -4,6 +4,7 @@
 #include "kessari/style/bstcommands.h"
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
@@ -15,9 +16,6 @@
 #include "quarrow/quarrow.h"
 
 namespace kessari {
-
-int32_t singlefnspace = default_singlefnspace;
-int32_t literalloc = 0;
 
 // Names left without a body while no body existed yet; they get the end item
 // of the first body stored (until then slot 0 holds a bodyend).

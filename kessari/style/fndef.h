@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "kessari/core/pool.h"
+#include "kessari/style/stylestate.h"
+
 namespace kessari {
 
 // Items of a compiled body:
@@ -13,27 +16,16 @@ namespace kessari {
 //   quotemarker (0)    push the next item as a function literal instead of
 //                      running it; the two items belong together
 //   bodyend            end of the body (one above the highest hash location)
+// A body holds at most `singlefnspace` items (driver.h), its bodyend
+// included; `wizfunctions` (stylestate.h) has `wizfnspace` + 1 slots and
+// grows by `wizfngrowth`. `wizdefptr` is its next free index.
 inline constexpr int32_t quotemarker = 0;
-inline constexpr int32_t bodyend = 35308;
+inline constexpr int32_t bodyend = default_hashsize + 1;
 
-// A body holds at most this many items, its bodyend included.
-inline constexpr int32_t default_singlefnspace = 100;
-extern int32_t singlefnspace;
-// `wizfunctions` grows by this many items at a time.
-inline constexpr int32_t wizfngrowth = 3400;
-
-// The store of compiled bodies. `wizfunctions` has `wizfnspace` + 1 slots;
-// `wizdefptr` is the next free index (reported in the run statistics).
 // Bodies lie in the order their compilation ended, so an implicit function's
 // body comes before the body that names it. A wizard-defined name whose
-// FUNCTION command failed is given an empty body (a lone bodyend), so
-// running it does nothing.
-extern int32_t* wizfunctions;
-extern int32_t wizdefptr;
-extern int32_t wizfnspace;
-
-extern int32_t implfnnum;    // number the next implicit function gets
-extern int32_t literalloc;   // location of the last literal compiled
+// FUNCTION command failed is given an empty body (it points at a lone
+// bodyend), so running it does nothing.
 
 // Compiles the body that starts at the scan position (just after its "{") up
 // to and including the matching "}", and binds it to FNHASHLOC.

@@ -9,6 +9,7 @@
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/style/bstcommands.h"
 #include "kessari/style/fndef.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Runs the style pass over TEXT as the driver does.
 void runstyle(const std::string& text) {
-  fresh_run();
+  kessari_test::fresh_run();
   FILE* f = std::tmpfile();
   std::fwrite(text.data(), 1, text.size(), f);
   std::rewind(f);

@@ -1,0 +1,309 @@
+// The code-converting streams over real files: what each code writes for
+// two-byte text, how each reader brings a file into the line buffer as EUC
+// (modes carried from line to line, rows left empty, over-long lines), the
+// one-byte kana and invalid-escape stops, and the codes taken from variables.
+#include "kessari/japanese/kessariextra.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kessari/core/buffer.h"
+#include "kessari/japanese/kanji.h"
+#include "quarrow/quarrow.h"
+#include "runtime/runtime.h"
+#include "tests/quarrow/tempdir.h"
+
+namespace kessari {
+namespace {
+
+// EUC of the two kanji "kan" (row 20 cell 33) and "ji" (row 27 cell 90):
+// JIS 0x3441 and 0x3B7A, Shift_JIS 0x8ABF and 0x8E9A.
+const std::string kan = "\xB4\xC1";
+const std::string ji = "\xBB\xFA";
+
+void name_file(const std::string& name) {
+  std::free(nameoffile);
+  namelength = static_cast<int32_t>(name.size());
+  nameoffile = static_cast<char*>(quarrow::xmalloc(name.size() + 2));
+  nameoffile[0] = ' ';
+  std::memcpy(nameoffile + 1, name.c_str(), name.size() + 1);
+}
+
+std::string file_bytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+std::string line_in_buffer() { return std::string(reinterpret_cast<const char*>(buffer), last); }
+
+class Streams : public ::testing::Test {
+ protected:
+  void SetUp() override { allocatebuffers(); }
+  void TearDown() override {
+    kanji_file_code = default_kanji_code;
+    if (bufsize != default_bufsize) {
+      bufsize = default_bufsize;
+      allocatebuffers();
+    }
+  }
+
+  // Writes the EUC PIECES one after another to a new file in CODE.
+  std::string written(int code, const std::vector<std::string>& pieces) {
+    kanji_file_code = code;
+    name_file("out.txt");
+    kstream* s = nullptr;
+    EXPECT_TRUE(kessari_open_output(&s, "wb"));
+    for (const auto& piece : pieces) kessari_Fputs(s, piece.c_str());
+    kessari_close(s);
+    return file_bytes("out.txt");
+  }
+
+  kstream* opened(int code, const std::string& bytes) {
+    std::ofstream("in.txt", std::ios::binary) << bytes;
+    kanji_file_code = code;
+    name_file("in.txt");
+    kstream* s = nullptr;
+    EXPECT_TRUE(kessari_open_input(&s, -1, "rb"));
+    return s;
+  }
+
+  // Every line that reads successfully, in EUC, until end of file or the
+  // first failing line (then "<too long>").
+  std::vector<std::string> lines_read(int code, const std::string& bytes) {
+    kstream* s = opened(code, bytes);
+    std::vector<std::string> lines;
+    while (!eof(s->file)) {
+      bool complete = inputline(s);
+      EXPECT_LE(last, bufsize);
+      if (!complete) {
+        lines.push_back("<too long>");
+        break;
+      }
+      lines.push_back(line_in_buffer());
+    }
+    kessari_close(s);
+    return lines;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(Streams, EachCodeWritesTwoKanjiBetweenAscii) {
+  const std::string esc = "\x1b";
+  // The pieces split "ji" across two writes: the first byte waits.
+  const std::vector<std::string> text = {"ab" + kan + ji + " cd" + ji.substr(0, 1), ji.substr(1) + "\n"};
+  struct expectation {
+    int code;
+    std::string bytes;
+  };
+  auto jis = [&](char open, char close) {
+    std::string in = esc + "$" + open, out = esc + "(" + close;
+    return "ab" + in + "4A;z" + out + " cd" + in + ";z" + out + "\n";
+  };
+  const expectation cases[] = {
+      {1, jis('@', 'J')}, {2, jis('@', 'H')}, {3, jis('@', 'B')}, {4, jis('B', 'J')},
+      {5, jis('B', 'H')}, {6, jis('B', 'B')}, {10, "ab\x8A\xBF\x8E\x9A cd\x8E\x9A\n"},
+      {20, "ab" + kan + ji + " cd" + ji + "\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(written(c.code, text), c.bytes) << "code " << c.code;
+}
+
+TEST_F(Streams, EachCodeReadsItsInputIntoEuc) {
+  struct reading {
+    const char* what;
+    int code;
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const reading cases[] = {
+      {"EUC with a JIS code", 4, "x" + kan + ji + "y\n", {"x" + kan + ji + "y"}},
+      {"EUC with code 1", 1, kan + "\n", {kan}},
+      {"EUC with the EUC code", 20, "x" + kan + "\n", {"x" + kan}},
+      {"Shift_JIS", 10, "x\x8A\xBF\x8E\x9Ay\n", {"x" + kan + ji + "y"}},
+      {"escapes with the EUC code", 20, "a\x1b$B4A;z\x1b(Bb\n", {"a" + kan + ji + "b"}},
+      {"escapes with the Shift_JIS code", 10, "a\x1b$B4A;z\x1b(Jb\n", {"a" + kan + ji + "b"}},
+      {"a two-byte run open across lines", 1, "\x1b$@4A\n;z\x1b(Jc\n", {kan, ji + "c"}},
+      {"control bytes inside a run, a second ESC $", 6, "\x1b$B4A\t\x1b$@;z\x1b(B\n", {kan + "\t" + ji}},
+      {"Shift_JIS pair split by a line end", 10, "a\x8A\n\xBF" "b\n", {"a", kan + "b"}},
+      {"EUC pair split by a line end", 20, "a\xB4\n\xC1" "b\n", {"a", kan + "b"}},
+      {"row 9 in EUC", 20, "\xA9\xA1\n", {"\xA2\xA3"}},
+      {"row 85 in EUC", 3, "\xF5\xA1\n", {"\xA2\xA3"}},
+      {"row 9 in Shift_JIS", 10, "\x85\x40\n", {"\xA2\xA3"}},
+      {"row 94 through an escape", 5, "\x1b$B~~\x1b(H\n", {"\xA2\xA3"}},
+      {"a last line without a newline", 10, "a\nbc", {"a", "bc"}},
+      {"an empty line", 10, "\nx\n", {"", "x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lines_read(c.code, c.bytes), c.lines) << c.what;
+}
+
+TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
+  bufsize = 8;
+  allocatebuffers();
+  struct reading {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const reading cases[] = {
+      {"abcdefg\n", {"abcdefg"}},
+      {"abcdefgh\n", {"<too long>"}},
+      {"abcde" + kan + "\n", {"abcde" + kan}},
+      {"abcdef" + kan + "\n", {"<too long>"}},   // fills all 8 bytes: no room left for the line end
+      {"abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
+      {"abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes;
+}
+
+// Every character that the C library maps from Shift_JIS into the assigned
+// rows of EUC, in lines of 40 between ASCII bytes.
+struct sjis_sample {
+  std::string sjis;
+  std::string euc;
+};
+
+sjis_sample every_assigned_character() {
+  iconv_t cd = iconv_open("EUC-JP", "SHIFT_JIS");
+  sjis_sample sample;
+  int on_line = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (!iskanji1(lead) || !iskanji2(trail)) continue;
+      char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      char out[8];
+      char* inp = in;
+      char* outp = out;
+      size_t inleft = 2, outleft = sizeof out;
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+      if (iconv(cd, &inp, &inleft, &outp, &outleft) != 0 || outp - out != 2) continue;
+      sample.sjis.append(in, 2);
+      sample.euc.append(out, 2);
+      if (++on_line % 40 == 0) {
+        sample.sjis += " x\n";
+        sample.euc += " x\n";
+      }
+    }
+  }
+  iconv_close(cd);
+  sample.sjis += "\n";
+  sample.euc += "\n";
+  return sample;
+}
+
+TEST_F(Streams, ShiftJisReadAndWrittenBackIsUnchanged) {
+  sjis_sample sample = every_assigned_character();
+  ASSERT_GE(sample.sjis.size(), 2u * 6879);
+  kstream* in = opened(10, sample.sjis);
+  name_file("out.txt");
+  kstream* out = nullptr;
+  ASSERT_TRUE(kessari_open_output(&out, "wb"));
+  std::string all_euc;
+  while (!eof(in->file)) {
+    ASSERT_TRUE(inputline(in));
+    all_euc += line_in_buffer() + "\n";
+    for (int32_t i = 0; i < last; ++i) kessari_putc(buffer[i], out);
+    kessari_putc('\n', out);
+  }
+  kessari_close(in);
+  kessari_close(out);
+  EXPECT_TRUE(all_euc == sample.euc) << "the buffer does not hold the library's EUC";
+  EXPECT_TRUE(file_bytes("out.txt") == sample.sjis) << "the written file differs from the input";
+}
+
+TEST_F(Streams, OneByteKanaBecomesAQuestionMark) {
+  testing::internal::CaptureStderr();
+  std::vector<std::string> lines = lines_read(10, "a\xB1" "b\xDF\n");
+  std::string messages = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lines, std::vector<std::string>{"a?b?"});
+  EXPECT_EQ(messages, "\n1-byte kana (shift-jis) ignored.\n\n1-byte kana (shift-jis) ignored.\n");
+}
+
+TEST_F(Streams, AnInvalidEscapeEndsTheProgram) {
+  const std::string inputs[] = {"a\x1bxb\n", "\x1b$B4A\x1b)B\n", "a\x1b"};
+  for (const auto& bytes : inputs) {
+    kstream* s = opened(4, bytes);
+    EXPECT_EXIT(inputline(s), testing::ExitedWithCode(1), "^\nText line contains an invalid escape sequence\n$")
+        << bytes;
+    kessari_close(s);
+  }
+}
+
+TEST_F(Streams, AFileThatCannotBeOpenedGivesNoStream) {
+  name_file("missing.txt");
+  kstream* s = reinterpret_cast<kstream*>(&s);
+  EXPECT_FALSE(kessari_open_input(&s, -1, "rb"));
+  EXPECT_EQ(s, nullptr);
+  name_file("no-such-folder/out.txt");
+  s = reinterpret_cast<kstream*>(&s);
+  EXPECT_FALSE(kessari_open_output(&s, "wb"));
+  EXPECT_EQ(s, nullptr);
+}
+
+class CodeVariables : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("BIBFILECODE");
+    unsetenv("BIBTERMCODE");
+    initkanji();
+  }
+};
+
+TEST_F(CodeVariables, IllegalValuesFallBackToShiftJis) {
+  struct setting {
+    const char* value;   // null: unset
+    int code;
+    const char* message_value;   // null: no message
+  };
+  const setting cases[] = {
+      {nullptr, 10, nullptr}, {"4", 4, nullptr}, {"20", 20, nullptr}, {"1", 1, nullptr},
+      {"7", 10, "7"},         {"0", 10, "0"},    {"21", 10, "21"},    {"text", 10, "0"},
+      {"-6", 10, "-6"},       {"11", 10, "11"},
+  };
+  for (const auto& c : cases) {
+    for (const char* variable : {"BIBFILECODE", "BIBTERMCODE"}) {
+      bool file = std::strcmp(variable, "BIBFILECODE") == 0;
+      unsetenv("BIBFILECODE");
+      unsetenv("BIBTERMCODE");
+      if (c.value) setenv(variable, c.value, 1);
+      testing::internal::CaptureStderr();
+      initkanji();
+      std::string messages = testing::internal::GetCapturedStderr();
+      std::string expected;
+      if (c.message_value) {
+        expected = std::string(file ? "Kanji File Code:" : "Kanji Term Code:") + c.message_value +
+                   " is illegal. I'll use system default\n";
+      }
+      EXPECT_EQ(messages, expected) << variable << "=" << (c.value ? c.value : "(unset)");
+      EXPECT_EQ(file ? kanji_file_code : kanji_term_code, c.code) << variable;
+      EXPECT_EQ(file ? kanji_term_code : kanji_file_code, 10) << variable;
+      EXPECT_EQ(kessari_stdout->state.code, kanji_term_code);
+      EXPECT_EQ(kessari_stderr->state.code, kanji_term_code);
+    }
+  }
+}
+
+TEST_F(CodeVariables, TheTerminalWritesInTheTermCode) {
+  setenv("BIBTERMCODE", "4", 1);
+  initkanji();
+  FILE* real = kessari_stderr->file;
+  FILE* capture = std::tmpfile();
+  kessari_stderr->file = capture;
+  kessari_Fputs(kessari_stderr, ("a" + kan + "\n").c_str());
+  kessari_stderr->file = real;
+  std::rewind(capture);
+  char got[32] = {};
+  size_t n = std::fread(got, 1, sizeof got, capture);
+  std::fclose(capture);
+  EXPECT_EQ(std::string(got, n), "a\x1b$B4A\x1b(J\n");
+}
+
+}  // namespace
+}  // namespace kessari

@@ -1,0 +1,58 @@
+// The translator's command line: one-letter options, each a whole argument,
+// with the values of -c and -h in the same argument; and the run's set-up.
+#include "trelan/options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "quarrow/quarrow.h"
+#include "trelan/errors.h"
+#include "trelan/symtab.h"
+#include "trelan/writer.h"
+
+int debug = 0;
+int strict_for = 0;
+int zel = 0;
+int qof = 0;
+const char* program_name = nullptr;
+const char* coerce_name = "coerce.h";
+const char* std_header = "null.h";
+
+static void set_program(const char* name) {
+  program_name = name;
+  char* header = static_cast<char*>(quarrow::xmalloc(std::strlen(name) + 3));
+  std::sprintf(header, "%s.h", name);
+  coerce_name = header;
+}
+
+static void read_option(const char* arg) {
+  switch (arg[1]) {
+    case 'c': set_program(arg + 2); break;
+    case 'd': debug = 1; break;
+    case 'f': strict_for = 1; break;
+    case 'h': std_header = arg + 2; break;
+    case 'm': qof = 1; break;
+    case 't': zel = 1; break;
+    default: std::fprintf(stderr, "trelan: Unknown option %s, ignored\n", arg);
+  }
+}
+
+void parse_options(int argc, char** argv) {
+  quarrow::set_program_name(argv[0], nullptr);
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-')
+      read_option(argv[i]);
+    else
+      std::fprintf(stderr, "trelan: Unknown argument %s, ignored\n", argv[i]);
+  }
+  // The first output line names the program, so there is nothing to translate without it.
+  if (!program_name || !*program_name) {
+    fatal_error("Missing option -c (the program name, as in -cNAME)");
+  }
+}
+
+void initialize() {
+  init_symtab();
+  normal();
+  coerce = quarrow::xfopen(coerce_name, "w");
+}

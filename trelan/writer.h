@@ -1,0 +1,37 @@
+// The word writer: every word of the C text goes through `my_output`, which
+// spaces, indents and wraps it; `new_line` and `semicolon` end lines. The
+// few texts that must bypass the word placement (directives, # lines, the
+// heading's preprocessor lines) go through the direct writers here, so this
+// file owns both output streams.
+#pragma once
+
+#include <cstdio>
+
+inline constexpr int max_line_width = 78;   // columns as the writer counts them
+
+// The stream the words go to: standard output, or null while a routine
+// heading is parsed (then nothing is written and no state changes).
+// (Called `std_stream` because `std` cannot name a variable in C++.)
+extern FILE* std_stream;
+extern FILE* coerce;          // the coercion header
+
+extern int line_pos;          // columns used on the current line, trailing spaces counted
+extern int indent;            // indentation level, two columns each
+extern int last_brace;        // the last word began with '}' or a semicolon was just written
+extern int block_level;       // 0 before the program heading, 1 program, 2 routine
+extern int doing_statements;  // 1 while a statement part is translated
+extern int pf_count;          // number of the next routine in the -d lines, from 1
+
+void normal();                // words go to standard output again
+void my_output(const char* text);
+void new_line();
+void semicolon();
+
+// Straight to `std_stream` (nothing when output is suppressed), not counted
+// in `line_pos`.
+void direct_output(const char* text);
+void direct_char(int c);
+void direct_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Into the coercion header.
+void coerce_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
