@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
@@ -24,6 +25,7 @@ namespace {
 // Runs the style pass over TEXT as the driver does.
 void runstyle(const std::string& text) {
   kessari_test::fresh_run();
+  bststr = kessari_test::string_of("test", hclass_stylefile);
   FILE* f = std::tmpfile();
   std::fwrite(text.data(), 1, text.size(), f);
   std::rewind(f);
@@ -104,7 +106,7 @@ TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
       "FUNCTION {f} { #1 'g { \"x\" write$ } if$ }\n");
   const int32_t g = fn("g"), f = fn("f"), impl = fn("'0");
   const int32_t one = find("1", hclass_integer), x = find("x", hclass_text);
-  ASSERT_NE(g * f * impl * one * x, 0);
+  for (int32_t loc : {g, f, impl, one, x}) ASSERT_NE(loc, 0);
   EXPECT_EQ(hashvalue[g], 0);
   EXPECT_EQ(hashvalue[impl], 1);
   EXPECT_EQ(hashvalue[f], 4);
@@ -122,7 +124,7 @@ TEST(FunctionCompiler, IntegerLiteralsAreKeptAsWritten) {
   runstyle("FUNCTION {h} { #-5 #5 #05 #5 }\n");
   const int32_t m5 = find("-5", hclass_integer), p5 = find("5", hclass_integer),
                 z5 = find("05", hclass_integer);
-  ASSERT_NE(m5 * p5 * z5, 0);
+  for (int32_t loc : {m5, p5, z5}) ASSERT_NE(loc, 0);
   EXPECT_NE(p5, z5);
   EXPECT_EQ(hashvalue[m5], -5);
   EXPECT_EQ(hashvalue[p5], 5);
@@ -135,7 +137,8 @@ TEST(FunctionCompiler, ImplicitFunctionsAreNumberedThroughTheRun) {
       "FUNCTION {a} { { skip$ } }\n"
       "FUNCTION {b} { { pop$ } }\n");
   const int32_t first = fn("'0"), second = fn("'1");
-  ASSERT_NE(first * second, 0);
+  ASSERT_NE(first, 0);
+  ASSERT_NE(second, 0);
   EXPECT_EQ(implfnnum, 2);
   EXPECT_EQ(body(first), (std::vector<int32_t>{bskip, bodyend}));
   EXPECT_EQ(body(second), (std::vector<int32_t>{bpop, bodyend}));
