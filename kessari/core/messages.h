@@ -1,0 +1,49 @@
+// The two-channel messages (log file first, then the terminal), the error
+// accounting that becomes the exit status, and the fatal stops.
+#pragma once
+
+#include <cstdint>
+
+#include "kessari/japanese/kessariextra.h"
+
+namespace kessari {
+
+inline constexpr uint8_t histclean = 0;
+inline constexpr uint8_t histwarning = 1;
+inline constexpr uint8_t histerror = 2;
+inline constexpr uint8_t histfatal = 3;
+
+extern uint8_t history;   // the worst message so far; only rises
+extern int32_t errcount;  // messages of the kind `history` names
+
+void markwarning();
+void markerror();
+void markfatal();
+
+// Fixed texts go through the code-converting output; formatted texts (those
+// with numbers) are written with the C library directly.
+void printtext(const char* text);
+[[gnu::format(printf, 1, 2)]] void printformat(const char* fmt, ...);
+void logtext(const char* text);
+[[gnu::format(printf, 1, 2)]] void logformat(const char* fmt, ...);
+void logreallocated(const char* table, int eltsize, long newcap, long oldcap);
+
+void printanewline();
+void zouttoken(kstream* f);
+void printatoken();
+void printbadinputline();
+void printskippingwhateverremains();
+void printoverflow();
+void printconfusion();
+
+// A fatal stop leaves whatever pass is running for the closing step of the run.
+struct fatal_stop {};
+// The style pass ends early (the style file ended while skipping after an error).
+struct style_pass_end {};
+
+[[noreturn]] void fatalstop();
+[[noreturn]] void overflowstop(const char* limitname, long value);
+[[noreturn]] void confusionstop(const char* description);
+[[noreturn]] void bufferoverflow();
+
+}  // namespace kessari

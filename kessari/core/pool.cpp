@@ -1,0 +1,220 @@
+// The string pool and the one hash table that hold every name and text of a
+// run. Strings are numbered from 1 and never freed, except the temporaries of
+// a running style function, which the interpreter releases from the top.
+#include "kessari/core/pool.h"
+
+#include <cstdlib>
+
+#include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/scan.h"
+#include "runtime/runtime.h"
+#include "quarrow/quarrow.h"
+
+namespace kessari {
+
+int32_t maxstrings = default_maxstrings;
+int32_t poolsize = default_poolsize;
+int32_t hashsize = default_hashsize;
+int32_t hashprime = default_hashprime;
+
+uint8_t* strpool = nullptr;
+int32_t* strstart = nullptr;
+int32_t poolptr = 0;
+int32_t strptr = 1;
+
+int32_t* hashchain = nullptr;
+int32_t* hashstr = nullptr;
+uint8_t* hashclass = nullptr;
+int32_t* hashvalue = nullptr;
+uint8_t* fnclass = nullptr;
+int32_t hashused = 0;
+bool hashfound = false;
+int32_t predefloc = 0;
+
+template <typename T>
+static T* table(T* old, int32_t capacity) {
+  return static_cast<T*>(quarrow::xrealloc(old, (static_cast<size_t>(capacity) + 1) * sizeof(T)));
+}
+
+void allocatepool() {
+  strpool = table(strpool, poolsize);
+  strstart = table(strstart, maxstrings);
+}
+
+void allocatehashtable() {
+  hashchain = table(hashchain, hashsize);
+  hashstr = table(hashstr, hashsize);
+  hashclass = table(hashclass, hashsize);
+  hashvalue = table(hashvalue, hashsize);
+  fnclass = table(fnclass, hashsize);
+}
+
+void clearhashtable() {
+  for (int32_t k = 0; k <= hashsize; k++) {
+    hashchain[k] = 0;
+    hashstr[k] = 0;
+    hashclass[k] = 0;
+    hashvalue[k] = 0;
+    fnclass[k] = 0;
+  }
+  hashused = hashsize + 1;
+}
+
+void clearpool() {
+  poolptr = 0;
+  strptr = 1;
+  strstart[1] = 0;
+}
+
+void pooloverflow() {
+  strpool = static_cast<uint8_t*>(quarrow::xrealloc(strpool, static_cast<size_t>(poolsize) + default_poolsize + 1));
+  logreallocated("str_pool", 1, static_cast<long>(poolsize) + default_poolsize, poolsize);
+  poolsize += default_poolsize;
+}
+
+void strroom(int32_t n) {
+  while (poolptr + n > poolsize) pooloverflow();
+}
+
+int32_t makestring() {
+  if (strptr == maxstrings) overflowstop("number of strings ", maxstrings);
+  strptr++;
+  strstart[strptr] = poolptr;
+  return strptr - 1;
+}
+
+bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
+  if (length(s) != len) return false;
+  const uint8_t* p = strpool + strstart[s];
+  for (int32_t i = 0; i < len; i++)
+    if (p[i] != buf[bfptr + i]) return false;
+  return true;
+}
+
+bool zstreqstr(int32_t s1, int32_t s2) {
+  if (length(s1) != length(s2)) return false;
+  for (int32_t pptr1 = strstart[s1], pptr2 = strstart[s2]; pptr1 < strstart[s1 + 1]; pptr1++, pptr2++)
+    if (strpool[pptr1] != strpool[pptr2]) return false;
+  return true;
+}
+
+void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) {
+  for (int32_t i = bfptr; i < bfptr + len; i++)
+    if (buf[i] >= 'A' && buf[i] <= 'Z') buf[i] += 'a' - 'A';
+}
+
+void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
+  for (int32_t i = bfptr; i < bfptr + len; i++)
+    if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] -= 'a' - 'A';
+}
+
+static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l) {
+  int32_t h = 0;
+  for (int32_t k = j; k < j + l; k++) {
+    h = h + h + buf[k];
+    while (h >= hashprime) h -= hashprime;
+  }
+  return h + 1;
+}
+
+// A free location for a collision, taken downwards from the top of the table.
+static int32_t freelocation() {
+  do {
+    if (hashused == 1) overflowstop("hash size ", hashsize);
+    hashused--;
+  } while (hashstr[hashused] != 0);
+  return hashused;
+}
+
+int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
+  int32_t p = firstlocation(buf, j, l);
+  int32_t oldstring = 0;
+  hashfound = false;
+  for (;;) {
+    if (hashstr[p] > 0 && zstreqbuf(hashstr[p], buf, j, l)) {
+      if (hashclass[p] == ilk) {
+        hashfound = true;
+        return p;
+      }
+      oldstring = hashstr[p];
+    }
+    if (hashchain[p] != 0) {
+      p = hashchain[p];
+      continue;
+    }
+    if (!insertit) return p;
+    if (hashstr[p] > 0) {
+      int32_t q = freelocation();
+      hashchain[p] = q;
+      p = q;
+    }
+    if (oldstring > 0) {
+      hashstr[p] = oldstring;
+    } else {
+      strroom(l);
+      for (int32_t k = j; k < j + l; k++) strpool[poolptr++] = buf[k];
+      hashstr[p] = makestring();
+    }
+    hashclass[p] = ilk;
+    return p;
+  }
+}
+
+void zpredefine(const char* pds, int32_t len, uint8_t ilk) {
+  for (int32_t i = 1; i <= len; i++) buffer[i] = xord[static_cast<uint8_t>(pds[i - 1])];
+  predefloc = zstrlookup(buffer, 1, len, ilk, true);
+}
+
+void zzinttoASCII(int32_t theint, uint8_t* intbuf, int32_t intbegin, int32_t* intend) {
+  int32_t intptr = intbegin;
+  int64_t value = theint;  // the negation of the most negative value must not overflow
+  if (value < 0) {
+    if (intptr == bufsize) bufferoverflow();
+    intbuf[intptr++] = '-';
+    value = -value;
+  }
+  int32_t intxptr = intptr;
+  do {
+    if (intptr == bufsize) bufferoverflow();
+    intbuf[intptr++] = static_cast<uint8_t>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  *intend = intptr;
+  for (int32_t a = intxptr, b = intptr - 1; a < b; a++, b--) {
+    uint8_t t = intbuf[a];
+    intbuf[a] = intbuf[b];
+    intbuf[b] = t;
+  }
+}
+
+void zoutpoolstr(kstream* f, int32_t s) {
+  if (s < 0 || s >= strptr + 3 || s >= maxstrings) {
+    printformat("%s%ld", "Illegal string number:", static_cast<long>(s));
+    confusionstop("");
+  }
+  for (int32_t i = strstart[s]; i < strstart[s + 1]; i++) kessari_putc(xchr[strpool[i]], f);
+}
+
+void zprintapoolstr(int32_t s) {
+  zoutpoolstr(logfile, s);
+  zoutpoolstr(standardoutput, s);
+}
+
+void zstartname(int32_t filename) {
+  std::free(nameoffile);
+  nameoffile = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(length(filename)) + 2));
+  namelength = 0;
+  for (int32_t i = strstart[filename]; i < strstart[filename + 1]; i++)
+    nameoffile[++namelength] = static_cast<char>(strpool[i]);
+  nameoffile[namelength + 1] = '\0';
+}
+
+void zaddextension(int32_t ext) {
+  for (int32_t i = strstart[ext]; i < strstart[ext + 1]; i++)
+    nameoffile[++namelength] = static_cast<char>(strpool[i]);
+  nameoffile[namelength + 1] = '\0';
+}
+
+}  // namespace kessari

@@ -1,0 +1,57 @@
+// The per-byte character tables and the scanners that move the two scan
+// positions over the line buffer. Bytes 0xA0..0xFF are letters, so no scanner
+// stops inside a two-byte (EUC) character.
+#pragma once
+
+#include <cstdint>
+
+#include "kessari/core/buffer.h"
+#include "kessari/japanese/kessariextra.h"
+
+namespace kessari {
+
+// Lexical classes.
+inline constexpr uint8_t lexillegal = 0;
+inline constexpr uint8_t lexwhite = 1;
+inline constexpr uint8_t lexalpha = 2;
+inline constexpr uint8_t lexdigit = 3;
+inline constexpr uint8_t lexsep = 4;
+inline constexpr uint8_t lexother = 5;
+
+// Identifier classes.
+inline constexpr uint8_t idillegal = 0;
+inline constexpr uint8_t idlegal = 1;
+
+// Outcomes of zscanidentifier.
+inline constexpr uint8_t idempty = 0;
+inline constexpr uint8_t idbeforedelimiter = 1;
+inline constexpr uint8_t idbeforeother = 2;
+inline constexpr uint8_t idbeforewhite = 3;
+
+// One entry per byte value.
+extern uint8_t xord[256];      // bytes the program itself puts into the buffer
+extern uint8_t xchr[256];      // bytes printed from the pool or the buffer
+extern uint8_t lexclass[256];
+extern uint8_t idclass[256];
+
+extern int32_t tokenvalue;     // value of the last number scanned
+extern uint8_t scanresult;     // outcome of the last zscanidentifier
+
+void initchartables();
+
+// Reads the next line of F into `buffer`; false at end of file. A line too
+// long for the buffer is a fatal stop.
+bool zinputln(kstream* f);
+
+bool zscan1(uint8_t char1);
+bool zscan1white(uint8_t char1);
+bool zscan2(uint8_t char1, uint8_t char2);
+bool zscan2white(uint8_t char1, uint8_t char2);
+bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3);
+bool scanalpha();
+void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3);
+bool scannonneginteger();
+bool scaninteger();
+bool scanwhitespace();
+
+}  // namespace kessari

@@ -1,0 +1,31 @@
+// Definitions of the style compiler's run state (see stylestate.h).
+#include "kessari/style/stylestate.h"
+
+#include "kessari/core/driver.h"
+#include "quarrow/quarrow.h"
+
+namespace kessari {
+
+int32_t bstlinenum = 0;
+bool entryseen = false;
+bool readseen = false;
+int32_t numfields = 0;
+int32_t numpredefinedfields = 0;
+int32_t numentints = 0;
+int32_t numentstrs = 0;
+int8_t numglbstrs = 0;
+int32_t* wizfunctions = nullptr;
+int32_t wizdefptr = 0;
+int32_t implfnnum = 0;
+int32_t fnloc = 0;
+int32_t wizloc = 0;
+int32_t macronameloc = 0;
+int32_t macrodefloc = 0;
+int32_t literalloc = 0;
+
+void allocatewizfunctions() {
+  wizfunctions = static_cast<int32_t*>(
+      quarrow::xrealloc(wizfunctions, (static_cast<size_t>(wizfnspace) + 1) * sizeof(int32_t)));
+}
+
+}  // namespace kessari

@@ -1,0 +1,23 @@
+// A fresh run for the kessari unit tests: every table allocated and
+// initialised as at start, the predefined strings entered, and the log and
+// the terminal captured to temporary files that the tests read back.
+#pragma once
+
+#include <string>
+
+namespace kessari_test {
+
+// Allocates and initialises as the processor does before reading its command
+// line; the log and terminal streams write EUC bytes unchanged (code 20).
+void fresh_run();
+
+std::string log_text();   // everything written to the log so far
+std::string term_text();  // everything written to the terminal so far
+
+// Puts TEXT into the line buffer as a line just read (no trimming).
+void set_line(const std::string& text);
+
+// Enters TEXT in hash class ILK and returns its string number.
+int string_of(const std::string& text, int ilk);
+
+}  // namespace kessari_test
