@@ -103,7 +103,8 @@ TEST(StyleDeclarations, ClassesValuesAndCounters) {
 TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
   runstyle(
       "FUNCTION {g} {}\n"
-      "FUNCTION {f} { #1 'g { \"x\" write$ } if$ }\n");
+      "FUNCTION {f} { #1 'g { \"x\" write$ } if$ }\n"
+      "FUNCTION {k} {'G}\n");
   const int32_t g = fn("g"), f = fn("f"), impl = fn("'0");
   const int32_t one = find("1", hclass_integer), x = find("x", hclass_text);
   for (int32_t loc : {g, f, impl, one, x}) ASSERT_NE(loc, 0);
@@ -113,7 +114,9 @@ TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
   EXPECT_EQ(body(g), std::vector<int32_t>{bodyend});
   EXPECT_EQ(body(impl), (std::vector<int32_t>{x, bwrite, bodyend}));
   EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, bif, bodyend}));
-  EXPECT_EQ(wizdefptr, 11);
+  // A quoted name ends at the brace that closes the body.
+  EXPECT_EQ(body(fn("k")), (std::vector<int32_t>{quotemarker, g, bodyend}));
+  EXPECT_EQ(wizdefptr, 14);
   EXPECT_EQ(fnclass[impl], fclass_wizard);
   EXPECT_EQ(fnclass[one], fclass_intliteral);
   EXPECT_EQ(hashvalue[one], 1);
