@@ -8,8 +8,11 @@
 #include "trelan/scanner.h"
 #include "trelan/symtab.h"
 #include "trelan/tokens.h"
+#include "trelan/writer.h"
 
+// "@error@" stands on a line of its own, after any unfinished line of words.
 static void mark_output_failed() {
+  if (line_pos > 0) std::fputc('\n', stdout);
   std::fputs("@error@\n", stdout);
   std::fflush(stdout);
 }

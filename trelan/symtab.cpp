@@ -2,6 +2,7 @@
 // that `remove_locals` cuts both back to the mark taken at a routine's start.
 #include "trelan/symtab.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "quarrow/quarrow.h"
@@ -22,7 +23,10 @@ int ii = -1;
 char next_temp[next_temp_size] = "zzzaa";
 
 void init_symtab() {
-  if (!sym_table) {
+  std::free(sym_table);
+  std::free(strings);
+  std::free(hash_list);
+  {
     sym_table = static_cast<sym_entry*>(quarrow::xmalloc(sizeof(sym_entry) * sym_capacity));
     strings = static_cast<char*>(quarrow::xmalloc(string_capacity));
     hash_list = static_cast<int*>(quarrow::xmalloc(sizeof(int) * hash_prime));

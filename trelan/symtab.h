@@ -39,7 +39,8 @@ extern int ii;
 inline constexpr int next_temp_size = 6;
 extern char next_temp[next_temp_size];
 
-// Allocates the tables from the capacities and empties them.
+// Allocates the tables from the capacities (again, when called again) and
+// empties them.
 void init_symtab();
 
 int hash(const char* name);                 // 0 .. hash_prime - 1
