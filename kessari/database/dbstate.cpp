@@ -39,7 +39,6 @@ int32_t exbufptr = 0;
 int32_t exbufxptr = 0;
 uint8_t rightstrdelim = '}';
 int32_t bibbracelevel = 0;
-int32_t macronameloc = 0;
 bool storetoken = false;
 int32_t fieldvalloc = 0;
 

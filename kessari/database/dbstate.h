@@ -49,7 +49,6 @@ extern int32_t exbufptr;        // length of the value built in exbuf
 extern int32_t exbufxptr;       // start of its stored part
 extern uint8_t rightstrdelim;   // '}' or '"', closing the string token
 extern int32_t bibbracelevel;   // brace depth inside a string token
-extern int32_t macronameloc;    // macro of the current token (shared with MACRO)
 extern bool storetoken;         // its text is appended
 extern int32_t fieldvalloc;     // stored value, class hclass_text
 
