@@ -36,6 +36,10 @@ struct saved_section {
 };
 std::vector<saved_section> open_sections;
 
+// The type being defined takes the bounds and kind of the type written for
+// it, but not those of its record fields.
+int defined_type() { return open_sections.empty() ? type_def_sym : -1; }
+
 void output(const std::string& word) { my_output(word.c_str()); }
 
 std::string format_long(const char* format, long n) {
@@ -292,7 +296,7 @@ void typedef_done() {
 }
 
 void subrange_type() {
-  if (type_def_sym >= 0 && ii >= 0) {
+  if (defined_type() >= 0 && ii >= 0) {
     sym_table[ii].val = static_cast<int>(lower_bound);
     sym_table[ii].upper = static_cast<int>(upper_bound);
     sym_table[ii].low_sym = lower_sym;
@@ -310,21 +314,21 @@ void subrange_constant() { next_bound(sym_table[l_s].val, l_s); }
 void subrange_variable() { next_bound(0, 0); }
 
 void type_name() {
-  if (type_def_sym >= 0) copy_type_fields(l_s, type_def_sym);
+  if (defined_type() >= 0) copy_type_fields(l_s, defined_type());
   last_type_word = last_id;
   my_output(last_id);
 }
 
 void structured_type() {
-  if (type_def_sym >= 0) sym_table[type_def_sym].indirect = 1;
+  if (defined_type() >= 0) sym_table[defined_type()].indirect = 1;
 }
 
 void record_type() {
-  if (type_def_sym >= 0) set_record_type(type_def_sym, true);
+  if (defined_type() >= 0) set_record_type(defined_type(), true);
 }
 
 void pointer_type() {
-  if (type_def_sym >= 0) copy_type_fields(l_s, type_def_sym);
+  if (defined_type() >= 0) copy_type_fields(l_s, defined_type());
   my_output(last_id);
   my_output("*");
 }
