@@ -70,7 +70,7 @@ static bool skipillegalstuffaftertokenprint() {
   const uint8_t c = buffer[bufptr2];
   if (lexclass[c] == lexwhite || c == '}' || c == '%') return true;
   printtext("\"");
-  printachar(c);
+  printscanchar();
   printtext("\" can't follow a literal");
   skiptokenprint();
   return false;
