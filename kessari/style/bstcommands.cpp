@@ -26,7 +26,7 @@ enum : int32_t {
 void getbstcommandandprocess() {
   if (!scanalpha()) {
     printtext("\"");
-    printachar(buffer[bufptr2]);
+    printscanchar();
     printtext("\" can't start a style-file command");
     bsterrprintandlookforblankline();
     return;

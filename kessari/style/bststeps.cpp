@@ -21,8 +21,13 @@ bool eatbstwhitespace() {
   }
 }
 
-void printachar(uint8_t c) {
-  const char piece[2] = {static_cast<char>(xchr[c]), '\0'};
+static bool kanjibyte(uint8_t c) { return c >= 0xA1 && c <= 0xFE; }
+
+void printscanchar() {
+  const uint8_t c = buffer[bufptr2];
+  const bool pair = kanjibyte(c) && bufptr2 + 1 < last && kanjibyte(buffer[bufptr2 + 1]);
+  const char piece[3] = {static_cast<char>(xchr[c]),
+                         pair ? static_cast<char>(xchr[buffer[bufptr2 + 1]]) : '\0', '\0'};
   printtext(piece);
 }
 
@@ -39,8 +44,7 @@ bool expectbrace(uint8_t brace, const char* word) {
     ++bufptr2;
     return true;
   }
-  printtext("\"");
-  printachar(brace);
+  printtext(brace == '{' ? "\"{" : "\"}");
   printtext("\" is missing in command: ");
   printtext(word);
   bsterrprintandlookforblankline();
@@ -52,7 +56,7 @@ bool scanname(const char* word) {
   if (scanresult == idbeforewhite || scanresult == idbeforedelimiter) return true;
   if (scanresult != idempty && scanresult != idbeforeother) idscanningconfusion();
   printtext("\"");
-  printachar(buffer[bufptr2]);
+  printscanchar();
   printtext(scanresult == idempty ? "\" begins identifier, command: "
                                   : "\" immediately follows identifier, command: ");
   printtext(word);

@@ -15,7 +15,9 @@ bool scanname(const char* word);
 // reported) when it was already there. The location is left in *LOC.
 bool declarename(int32_t* loc);
 
-// Writes one byte of the line buffer to both channels, as a message piece.
-void printachar(uint8_t c);
+// Writes the character at the scan position to both channels, as a message
+// piece: both bytes when it is a two-byte (EUC) character, so the channel's
+// code conversion never meets half a character.
+void printscanchar();
 
 }  // namespace kessari

@@ -17,10 +17,6 @@
 
 namespace kessari {
 
-// Names left without a body while no body existed yet; they get the end item
-// of the first body stored (until then slot 0 holds a bodyend).
-static std::vector<int32_t> unboundatstart;
-
 [[noreturn]] static void singlfnoverflow() {
   overflowstop("single function space ", singlefnspace);
 }
@@ -70,7 +66,7 @@ static bool skipillegalstuffaftertokenprint() {
   const uint8_t c = buffer[bufptr2];
   if (lexclass[c] == lexwhite || c == '}' || c == '%') return true;
   printtext("\"");
-  printachar(c);
+  printscanchar();
   printtext("\" can't follow a literal");
   skiptokenprint();
   return false;

@@ -12,7 +12,7 @@ using namespace kessari;
 
 namespace {
 
-TEST(History, OnlyRisesAndCountsTheWorstKind) {
+TEST(ErrorHistory, OnlyRisesAndCountsTheWorstKind) {
   kessari_test::fresh_run();
   markwarning();
   markwarning();
@@ -61,7 +61,7 @@ TEST(BadInputLine, OnlyWhiteSpaceBeforeTheErrorPointsAtThePreviousLine) {
   }
 }
 
-TEST(Summary, NamesTheWorstKindAndItsCount) {
+TEST(ClosingSummary, NamesTheWorstKindAndItsCount) {
   struct {
     uint8_t hist;
     int32_t count;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/style/stylestate.h"
@@ -24,7 +25,7 @@ int32_t lookup(const std::string& t, uint8_t ilk, bool insert) {
   return zstrlookup(reinterpret_cast<const uint8_t*>(t.data()), 0, static_cast<int32_t>(t.size()), ilk, insert);
 }
 
-TEST(Predefined, StringsAreNumberedInTableOrder) {
+TEST(PredefinedStrings, StringsAreNumberedInTableOrder) {
   kessari_test::fresh_run();
   EXPECT_EQ(strptr, 82);
   EXPECT_EQ(strstart[strptr], 483);  // the bytes of the 81 texts
@@ -47,7 +48,7 @@ TEST(Predefined, StringsAreNumberedInTableOrder) {
   EXPECT_EQ(numentstrs, 1);
 }
 
-TEST(Predefined, ValuesAndClasses) {
+TEST(PredefinedStrings, ValuesAndClasses) {
   kessari_test::fresh_run();
   struct {
     const char* text;
@@ -71,7 +72,7 @@ TEST(Predefined, ValuesAndClasses) {
   EXPECT_EQ(fnclass[lookup("global.max$", hclass_stylefn, false)], fclass_intglobalvar);
 }
 
-TEST(Lookup, TextInAnotherClassSharesItsString) {
+TEST(HashLookup, TextInAnotherClassSharesItsString) {
   kessari_test::fresh_run();
   int32_t db = lookup("preamble", hclass_dbcommand, false);
   ASSERT_TRUE(hashfound);
@@ -88,14 +89,14 @@ TEST(Lookup, TextInAnotherClassSharesItsString) {
   EXPECT_TRUE(hashfound);
 }
 
-TEST(Lookup, EmptyTextSitsAtLocationOne) {
+TEST(HashLookup, EmptyTextSitsAtLocationOne) {
   kessari_test::fresh_run();
   EXPECT_EQ(lookup("", hclass_text, false), 1);
   EXPECT_TRUE(hashfound);
   EXPECT_EQ(hashstr[1], snull);
 }
 
-TEST(Lookup, CollisionsChainToLocationsTakenFromTheTop) {
+TEST(HashLookup, CollisionsChainToLocationsTakenFromTheTop) {
   kessari_test::fresh_run();
   // 2*'A' + 'C' == 2*'B' + 'A': both hash to 198.
   int32_t top = hashused;
@@ -110,7 +111,7 @@ TEST(Lookup, CollisionsChainToLocationsTakenFromTheTop) {
   EXPECT_TRUE(hashfound);
 }
 
-TEST(Lookup, FullTableIsFatalOnInsertionOnly) {
+TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
   kessari_test::fresh_run();
   // Each text in two classes, so the strings run out after the locations do.
   int n = 0;
@@ -137,14 +138,14 @@ TEST(Lookup, FullTableIsFatalOnInsertionOnly) {
   EXPECT_TRUE(hashfound);
 }
 
-TEST(Pool, StringTableFullIsFatal) {
+TEST(StringPool, StringTableFullIsFatal) {
   kessari_test::fresh_run();
   strptr = maxstrings;
   EXPECT_THROW(makestring(), fatal_stop);
   EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's number of strings 35000\n");
 }
 
-TEST(Pool, GrowsAndKeepsItsContents) {
+TEST(StringPool, GrowsAndKeepsItsContents) {
   kessari_test::fresh_run();
   std::string big(2500, 'x');
   int32_t first = 0;
@@ -160,7 +161,7 @@ TEST(Pool, GrowsAndKeepsItsContents) {
   EXPECT_EQ(kessari_test::term_text(), "");
 }
 
-TEST(Pool, IntegersAsText) {
+TEST(StringPool, IntegersAsText) {
   kessari_test::fresh_run();
   struct {
     int32_t value;
@@ -174,7 +175,7 @@ TEST(Pool, IntegersAsText) {
   }
 }
 
-TEST(Pool, CaseChangesTouchOnlyAsciiLetters) {
+TEST(StringPool, CaseChangesTouchOnlyAsciiLetters) {
   kessari_test::fresh_run();
   uint8_t text[] = {'@', 'A', 'Z', '[', 'a', 'z', '{', 0xA4, 0xA2, 0xC1, 0xDA};
   zlowercase(text, 0, sizeof text);
@@ -185,12 +186,28 @@ TEST(Pool, CaseChangesTouchOnlyAsciiLetters) {
   EXPECT_EQ(0, memcmp(text, upper, sizeof text));
 }
 
-TEST(Pool, FileNamesFromStrings) {
+TEST(StringPool, FileNamesFromStrings) {
   kessari_test::fresh_run();
   int32_t s = kessari_test::string_of("refs", hclass_dbfile);
   zstartname(s);
   EXPECT_EQ(namelength, 4);
   EXPECT_STREQ(nameoffile + 1, "refs");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StringPool, PrintingAnIllegalNumberIsFatal) {
+  for (int32_t s : {-1, 82 + 3}) {
+    kessari_test::fresh_run();
+    EXPECT_THROW(zoutpoolstr(logfile, s), fatal_stop);
+    EXPECT_EQ(kessari_test::log_text(), "Illegal string number:" + std::to_string(s) +
+                                            "---this can't happen\n*Please notify the Cortel maintainer*\n");
+  }
+  kessari_test::fresh_run();
+  zprintapoolstr(strptr + 2);  // above the last string made, still an empty one
+  EXPECT_EQ(kessari_test::log_text(), "");
 }
 
 }  // namespace

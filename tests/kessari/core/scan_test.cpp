@@ -52,7 +52,7 @@ struct File {
 
 std::string line() { return std::string(reinterpret_cast<char*>(buffer), static_cast<size_t>(last)); }
 
-TEST(ReadLine, TrimsTrailingWhiteSpaceAndReadsAFinalLineWithoutNewline) {
+TEST(LineReader, TrimsTrailingWhiteSpaceAndReadsAFinalLineWithoutNewline) {
   kessari_test::fresh_run();
   File f("ab c \t\r\n   \t\nlast");
   ASSERT_TRUE(zinputln(&f.s));
@@ -65,7 +65,7 @@ TEST(ReadLine, TrimsTrailingWhiteSpaceAndReadsAFinalLineWithoutNewline) {
   EXPECT_EQ(last, 0);
 }
 
-TEST(ReadLine, TheLongestLineFitsAndOneMoreByteIsFatal) {
+TEST(LineReader, TheLongestLineFitsAndOneMoreByteIsFatal) {
   kessari_test::fresh_run();
   File ok(std::string(2999, 'a') + "\nb\n");
   ASSERT_TRUE(zinputln(&ok.s));
@@ -80,7 +80,7 @@ TEST(ReadLine, TheLongestLineFitsAndOneMoreByteIsFatal) {
   EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
 }
 
-TEST(Scanners, StopAtTheirDelimitersOrTheLineEnd) {
+TEST(LineScanners, StopAtTheirDelimitersOrTheLineEnd) {
   kessari_test::fresh_run();
   set_line("\\relax x");
   EXPECT_FALSE(zscan1('{'));
@@ -115,7 +115,7 @@ TEST(Scanners, StopAtTheirDelimitersOrTheLineEnd) {
   EXPECT_FALSE(scanwhitespace());
 }
 
-TEST(Scanners, LettersIncludeBothBytesOfATwoByteCharacter) {
+TEST(LineScanners, LettersIncludeBothBytesOfATwoByteCharacter) {
   kessari_test::fresh_run();
   set_line("ab\xB4\xC1x2");
   EXPECT_TRUE(scanalpha());
@@ -126,7 +126,7 @@ TEST(Scanners, LettersIncludeBothBytesOfATwoByteCharacter) {
   EXPECT_EQ(scanresult, idbeforedelimiter);
 }
 
-TEST(Scanners, IdentifierOutcomes) {
+TEST(LineScanners, IdentifierOutcomes) {
   kessari_test::fresh_run();
   struct {
     const char* text;
@@ -146,7 +146,7 @@ TEST(Scanners, IdentifierOutcomes) {
   }
 }
 
-TEST(Scanners, Numbers) {
+TEST(LineScanners, Numbers) {
   kessari_test::fresh_run();
   struct {
     const char* text;
