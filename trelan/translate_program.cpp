@@ -141,16 +141,20 @@ void program_heading_done() {
 
 void globals_done() { fprintf(stdout, "\n#include \"%s\"\n", coerce_name); }
 
+// The main body is a statement part like a routine's, so a directive met
+// inside it gets the same empty statement in front.
 void main_body_begin() {
   my_output("void mainbody() {");
   indent++;
   new_line();
+  doing_statements = 1;
 }
 
 void main_body_end() {
   indent--;
   my_output("}");
   new_line();
+  doing_statements = 0;
 }
 
 // The prologue declares names the program uses without declaring them.

@@ -164,3 +164,24 @@ TEST(Read, EveryFieldSlotOfANewCitationExists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cross reference that would add a citation beyond the cite list stops
+// the run, naming the key.
+TEST(Read, TooManyCitationsIsFatal) {
+  start();
+  kessari::verbose = false;
+  cite("a,b");
+  kessari::citeptr = kessari::maxcites - 1;  // as if the document cited 4999 keys
+  bib("a", "@article{a, crossref = {p1}}\n\n@article{b, crossref = {P2}}\n");
+  EXPECT_THROW(read(), kessari::fatal_stop);
+  EXPECT_EQ(kessari_test::term_text(),
+            "P2 is the key:\n"
+            "Sorry---you've exceeded Cortel's number of cite keys 5000\n");
+  EXPECT_TRUE(kessari::readperformed);
+  EXPECT_FALSE(kessari::readingcompleted);
+  EXPECT_EQ(kessari::biblinenum, 3);
+}
+
+}  // namespace
