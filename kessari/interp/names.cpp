@@ -519,7 +519,7 @@ void figureouttheformattedname(int32_t f) {
 void xnumnames() {
   int32_t s;
   uint8_t kind;
-  zzpoplitstk(s, kind);
+  zzpoplitstk(&s, &kind);
   if (!rightkind(s, kind, litkind_str)) {
     zpushlitstk(0, litkind_int);
     return;
@@ -538,9 +538,9 @@ void xnumnames() {
 void xformatname() {
   int32_t f, index, list;
   uint8_t fkind, ikind, lkind;
-  zzpoplitstk(f, fkind);
-  zzpoplitstk(index, ikind);
-  zzpoplitstk(list, lkind);
+  zzpoplitstk(&f, &fkind);
+  zzpoplitstk(&index, &ikind);
+  zzpoplitstk(&list, &lkind);
   if (!rightkind(f, fkind, litkind_str) || !rightkind(index, ikind, litkind_int) ||
       !rightkind(list, lkind, litkind_str)) {
     zpushlitstk(snull, litkind_str);

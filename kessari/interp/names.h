@@ -44,7 +44,7 @@ bool zenoughtextchars(int32_t n);
 // Lays out the parts of the name under format F, building the result in exbuf.
 void figureouttheformattedname(int32_t f);
 
-void xnumnames();
-void xformatname();
+void xnumnames();     // num.names$
+void xformatname();   // format.name$
 
 }  // namespace kessari

@@ -19,17 +19,24 @@ int32_t bracelevel = 0;
 
 namespace {
 
-bool istemporary(int32_t s) { return s >= cmdstrptr; }
-
 bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
 
-void popoperand(int32_t& value, uint8_t& kind) { zzpoplitstk(value, kind); }
+void popoperand(int32_t& value, uint8_t& kind) {
+  value = 0;
+  zzpoplitstk(&value, &kind);
+}
 
 // Reports a wrong operand kind (when KIND is not WANT); true when it is right.
 bool checkkind(int32_t value, uint8_t kind, uint8_t want) {
   if (kind == want) return true;
   zprintwrongstklit(value, kind, want);
   return false;
+}
+
+// Pushes the popped string S back unchanged; a temporary is claimed again.
+void repushstring(int32_t s) {
+  if (istemporary(s)) reclaimtopstring();
+  zpushlitstk(s, litkind_str);
 }
 
 // Closes the bytes appended at poolptr into a new string and pushes it.
@@ -253,14 +260,6 @@ void zdecrbracelevel(int32_t s) {
 
 void zcheckbracelevel(int32_t s) {
   if (bracelevel > 0) zbracesunbalancedcomplaint(s);
-}
-
-void repushstring(int32_t s) {
-  if (istemporary(s)) {
-    strptr++;
-    poolptr = strstart[strptr];
-  }
-  zpushlitstk(s, litkind_str);
 }
 
 void xaddperiod() {

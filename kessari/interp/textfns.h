@@ -27,16 +27,13 @@ void zcheckbracelevel(int32_t s);
 // Warning that S isn't brace-balanced (counted as a warning).
 void zbracesunbalancedcomplaint(int32_t s);
 
-// Pushes the popped string S back unchanged; a temporary is claimed again.
-void repushstring(int32_t s);
-
-void xaddperiod();
-void xchangecase();
-void xpurify();
-void xsubstring();
-void xtextlength();
-void xtextprefix();
-void xwidth();
-void xiskanjistr();
+void xaddperiod();    // add.period$
+void xchangecase();   // change.case$
+void xpurify();       // purify$
+void xsubstring();    // substring$
+void xtextlength();   // text.length$
+void xtextprefix();   // text.prefix$
+void xwidth();        // width$
+void xiskanjistr();   // is.kanji.str$
 
 }  // namespace kessari

@@ -84,7 +84,7 @@ inline outcome run_builtin(void (*exec)(), const std::vector<operand>& ops) {
   else r.value = litstack[litstkptr - 1];
   int32_t v;
   uint8_t k;
-  zzpoplitstk(v, k);
+  zzpoplitstk(&v, &k);
   EXPECT_EQ(strptr, cmdstrptr) << "temporaries left in the pool";
   r.messages = term_text();
   EXPECT_EQ(r.messages, log_text());
