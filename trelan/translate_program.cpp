@@ -36,6 +36,10 @@ struct saved_section {
 };
 std::vector<saved_section> open_sections;
 
+// The type being defined takes the bounds and kind of the type written for
+// it, but not those of its record fields.
+int defined_type() { return open_sections.empty() ? type_def_sym : -1; }
+
 void output(const std::string& word) { my_output(word.c_str()); }
 
 std::string format_long(const char* format, long n) {
@@ -137,16 +141,20 @@ void program_heading_done() {
 
 void globals_done() { fprintf(stdout, "\n#include \"%s\"\n", coerce_name); }
 
+// The main body is a statement part like a routine's, so a directive met
+// inside it gets the same empty statement in front.
 void main_body_begin() {
   my_output("void mainbody() {");
   indent++;
   new_line();
+  doing_statements = 1;
 }
 
 void main_body_end() {
   indent--;
   my_output("}");
   new_line();
+  doing_statements = 0;
 }
 
 // The prologue declares names the program uses without declaring them.
@@ -175,7 +183,8 @@ void label_list_end() {
   new_line();
 }
 
-// Constants become macros that start in column 0.
+// Constants become macros that start in column 0 and stay on that line,
+// however long the name and the expression.
 
 void const_begin() {
   int saved = indent;
@@ -183,6 +192,7 @@ void const_begin() {
   indent = 0;
   my_output("#define");
   indent = saved;
+  keep_line = 1;
 }
 
 void const_name() {
@@ -197,6 +207,7 @@ void const_close() { my_output(")"); }
 
 void const_done() {
   sym_table[const_sym].val = static_cast<int>(last_i_num);
+  keep_line = 0;
   new_line();
 }
 
@@ -292,7 +303,7 @@ void typedef_done() {
 }
 
 void subrange_type() {
-  if (type_def_sym >= 0 && ii >= 0) {
+  if (defined_type() >= 0 && ii >= 0) {
     sym_table[ii].val = static_cast<int>(lower_bound);
     sym_table[ii].upper = static_cast<int>(upper_bound);
     sym_table[ii].low_sym = lower_sym;
@@ -310,21 +321,21 @@ void subrange_constant() { next_bound(sym_table[l_s].val, l_s); }
 void subrange_variable() { next_bound(0, 0); }
 
 void type_name() {
-  if (type_def_sym >= 0) copy_type_fields(l_s, type_def_sym);
+  if (defined_type() >= 0) copy_type_fields(l_s, defined_type());
   last_type_word = last_id;
   my_output(last_id);
 }
 
 void structured_type() {
-  if (type_def_sym >= 0) sym_table[type_def_sym].indirect = 1;
+  if (defined_type() >= 0) sym_table[defined_type()].indirect = 1;
 }
 
 void record_type() {
-  if (type_def_sym >= 0) set_record_type(type_def_sym, true);
+  if (defined_type() >= 0) set_record_type(defined_type(), true);
 }
 
 void pointer_type() {
-  if (type_def_sym >= 0) copy_type_fields(l_s, type_def_sym);
+  if (defined_type() >= 0) copy_type_fields(l_s, defined_type());
   my_output(last_id);
   my_output("*");
 }

@@ -17,6 +17,12 @@ int8_t numglbstrs = 0;
 int32_t* wizfunctions = nullptr;
 int32_t wizdefptr = 0;
 int32_t implfnnum = 0;
+int32_t fnloc = 0;
+int32_t wizloc = 0;
+int32_t macronameloc = 0;
+int32_t macrodefloc = 0;
+int32_t literalloc = 0;
+std::vector<int32_t> unboundatstart;
 
 void allocatewizfunctions() {
   wizfunctions = static_cast<int32_t*>(

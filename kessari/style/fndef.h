@@ -1,0 +1,37 @@
+// The compiler of FUNCTION bodies and the layout of the compiled bodies that
+// the interpreter walks. A body is a contiguous run of items in
+// `wizfunctions`, starting at the `hashvalue` of its function's location.
+#pragma once
+
+#include <cstdint>
+
+#include "kessari/core/pool.h"
+#include "kessari/style/stylestate.h"
+
+namespace kessari {
+
+// Items of a compiled body:
+//   1 .. hash size     run that hash location (built-in, wizard-defined
+//                      function, literal push, variable or field push)
+//   quotemarker (0)    push the next item as a function literal instead of
+//                      running it; the two items belong together
+//   bodyend            end of the body (one above the highest hash location)
+// A body holds at most `singlefnspace` items (driver.h), its bodyend
+// included; `wizfunctions` (stylestate.h) has `wizfnspace` + 1 slots and
+// grows by `wizfngrowth`. `wizdefptr` is its next free index.
+inline constexpr int32_t quotemarker = 0;
+inline constexpr int32_t bodyend = default_hashsize + 1;
+
+// Bodies lie in the order their compilation ended, so an implicit function's
+// body comes before the body that names it. A wizard-defined name whose
+// FUNCTION command failed is given an empty body (it points at a lone
+// bodyend), so running it does nothing.
+
+// Compiles the body that starts at the scan position (just after its "{") up
+// to and including the matching "}", and binds it to FNHASHLOC.
+void zscanfndef(int32_t fnhashloc);
+
+// Gives FNHASHLOC, a wizard-defined name left without a body, an empty body.
+void bindemptybody(int32_t fnhashloc);
+
+}  // namespace kessari

@@ -1,0 +1,58 @@
+// How the cite list and its two hash classes are linked: the later passes
+// find a key's cite number through its lower-cased form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "tests/kessari/support/runstate.h"
+
+using namespace kessari;
+
+namespace {
+
+std::string text_of(int32_t s) {
+  return std::string(reinterpret_cast<const char*>(strpool + strstart[s]), static_cast<size_t>(length(s)));
+}
+
+int32_t lookup(const std::string& t, uint8_t ilk) {
+  return zstrlookup(reinterpret_cast<const uint8_t*>(t.data()), 0, static_cast<int32_t>(t.size()), ilk, false);
+}
+
+TEST(CiteList, KeysAreLinkedThroughTheirLowerCasedForm) {
+  kessari_test::fresh_run();
+  kessari_test::set_line("\\citation{Knuth84,lamport,*,Zed}");
+  getauxcommandandprocess();
+  ASSERT_EQ(citeptr, 3);
+  EXPECT_TRUE(citationseen);
+  EXPECT_TRUE(allentries);
+  EXPECT_EQ(allmarker, 2);
+  const char* written[] = {"Knuth84", "lamport", "Zed"};
+  const char* lower[] = {"knuth84", "lamport", "zed"};
+  for (int32_t n = 0; n < 3; n++) {
+    EXPECT_EQ(text_of(citelist[n]), written[n]);
+    int32_t lc = lookup(lower[n], hclass_lccite);
+    ASSERT_TRUE(hashfound) << lower[n];
+    int32_t cite = hashvalue[lc];
+    EXPECT_EQ(hashclass[cite], hclass_cite);
+    EXPECT_EQ(hashvalue[cite], n);
+    EXPECT_EQ(hashstr[cite], citelist[n]);
+  }
+  // A key already in lower case keeps one string for both classes.
+  EXPECT_EQ(hashstr[lookup("lamport", hclass_lccite)], citelist[1]);
+  EXPECT_EQ(kessari_test::log_text(), "");
+}
+
+TEST(CiteList, TheKeyBeyondCapacityIsFatal) {
+  kessari_test::fresh_run();
+  citeptr = maxcites;
+  kessari_test::set_line("\\citation{last}");
+  EXPECT_THROW(getauxcommandandprocess(), fatal_stop);
+  EXPECT_EQ(kessari_test::log_text(), "last is the key:\nSorry---you've exceeded Cortel's number of cite keys 5000\n");
+}
+
+}  // namespace

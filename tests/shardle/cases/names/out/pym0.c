@@ -1,0 +1,7 @@
+#define EXTERN extern
+#include "pymd.h"
+
+void
+main ( ) 
+{
+}

@@ -1,0 +1,3 @@
+#define EXTERN extern
+#include "pymd.h"
+

@@ -1,0 +1,10 @@
+#define EXTERN extern
+#include "zeld.h"
+
+void
+initonly ( ) 
+{
+#ifdef INIZEL
+  x = 2 ;
+#endif
+}

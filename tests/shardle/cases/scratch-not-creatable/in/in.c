@@ -1,0 +1,5 @@
+#include "zelcoerce.h"
+void
+p ( ) 
+{
+}

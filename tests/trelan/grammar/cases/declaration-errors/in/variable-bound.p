@@ -1,0 +1,3 @@
+@define type integer;
+program e;
+var v: integer; m: array [0..v] of integer;

@@ -1,0 +1,3 @@
+void zzp AA((integer * k));
+#define p(k) zzp((integer *) &(k))
+integer f AA((void));
