@@ -8,6 +8,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/database/dbstate.h"
 #include "kessari/interp/execute.h"
 #include "kessari/interp/interpstate.h"
 #include "kessari/interp/textfns.h"
@@ -16,8 +17,6 @@
 namespace kessari {
 
 int32_t nametoksize = default_nametoksize;
-int32_t exbufptr = 0;
-int32_t exbufxptr = 0;
 int32_t numnames = 0;
 bool andfound = false;
 int32_t* nametok = nullptr;

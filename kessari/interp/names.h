@@ -13,8 +13,9 @@ namespace kessari {
 inline constexpr int32_t default_nametoksize = 3001;
 extern int32_t nametoksize;
 
-extern int32_t exbufptr;   // scan position in the name list (exbuf)
-extern int32_t exbufxptr;  // start of the selected name; later, of a group's output
+// The scan uses the scratch positions exbufptr (the scan position in the
+// list) and exbufxptr (the start of the selected name, later of a format
+// group's output), shared with the database reader's value scanner.
 extern int32_t numnames;   // names counted so far
 extern bool andfound;      // the last scan stopped at a name separator
 
