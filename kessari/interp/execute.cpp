@@ -4,6 +4,7 @@
 #include "kessari/interp/execute.h"
 
 #include "kessari/aux/auxfile.h"
+#include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
