@@ -80,6 +80,17 @@ TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
             "Nonempty empty string stack---this can't happen\n*Please notify the Cortel maintainer*\n");
 }
 
+TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSize) {
+  interp_test::fresh_command();
+  int32_t half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
+  exbuflength = 0;
+  zaddbufpool(half);
+  zaddbufpool(half);
+  EXPECT_EQ(exbuflength, 3000);
+  EXPECT_TRUE(fatal([] { zaddbufpool(kessari_test::string_of("h", hclass_text)); }));
+  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's buffer size 3000\n");
+}
+
 TEST(LiteralStack, WhatARunLeavesIsPrintedTopFirstAndReported) {
   interp_test::fresh_command();
   int32_t title = kessari_test::string_of("title", hclass_stylefn);
