@@ -1,6 +1,7 @@
 // Checked allocation: the tables of every program are allocated here, and a
 // program that runs out of memory ends with a message instead of a null.
 #include "quarrow/quarrow.h"
+#include "quarrow/stop.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,7 @@ namespace quarrow {
 
 [[noreturn]] static void out_of_memory(size_t size) {
   std::fprintf(stderr, "%s: memory exhausted (asked for %zu bytes)\n", program_invocation_name(), size);
-  std::exit(1);
+  stop();
 }
 
 void* xmalloc(size_t size) {

@@ -28,4 +28,11 @@ FILE* open_part(const char* name) {
   return f;
 }
 
+// F is null before the close, which may end the run, so that nothing closes it twice.
+void close_file(FILE*& f, const char* name) {
+  FILE* open = f;
+  f = nullptr;
+  quarrow::xfclose(open, name);
+}
+
 }  // namespace shardle

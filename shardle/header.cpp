@@ -20,14 +20,13 @@ static bool is_coerce_include(const char* line, const char* coerce) {
   return std::strlen(line) >= 10 && std::strncmp(line + 10, coerce, std::strlen(coerce)) == 0;
 }
 
-FILE* open_header() {
-  FILE* header = quarrow::xfopen(filename, "w");
+void open_header() {
+  header = quarrow::xfopen(filename, "w");
   std::fputs("#undef TRIP\n#undef TRAP\n", header);
   std::fputs("#define STAT\n#define INI\n", header);
-  return header;
 }
 
-void write_global_part(FILE* header, const program& prog) {
+void write_global_part(const program& prog) {
   std::fputs(prog.macros, header);
   bool found = false;
   while (read_line()) {
@@ -41,7 +40,7 @@ void write_global_part(FILE* header, const program& prog) {
   if (!found) fatal("No #include %s line", prog.coerce);
   std::fputs(buffer, header);
   while (!piece_ends_line && read_line()) std::fputs(buffer, header);
-  quarrow::xfclose(header, filename);
+  close_file(header, filename);
 }
 
 }  // namespace shardle

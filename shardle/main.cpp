@@ -26,17 +26,17 @@ int main(int argc, char** argv) {
   allocate_buffers();
   make_name(filename, "%sd.h", 0);
   make_name(ini_name, "%sini.c", 0);
-  FILE* header = open_header();
+  open_header();
   const program* prog = find_program(output_name);
   if (!prog) fatal("Can only split qof, pym, zel, vorna, or brimbo, not %s", output_name);
-  write_global_part(header, *prog);
+  write_global_part(*prog);
   ini = open_part(ini_name);
   make_name(filename, "%s%d.c", filenumber);
   out = open_part(filename);
   split_routines();
-  quarrow::xfclose(out, filename);
+  close_file(out, filename);
   if (lines_in_file == 0) remove_or_fail(filename);
-  quarrow::xfclose(ini, ini_name);
+  close_file(ini, ini_name);
   if (scratch_made) remove_or_fail(scratch_name);
   uexit(0);
 }

@@ -42,7 +42,7 @@ static void copy_scratch_to(FILE* dest) {
 }
 
 static void next_numbered_file() {
-  quarrow::xfclose(out, filename);
+  close_file(out, filename);
   ++filenumber;
   make_name(filename, "%s%d.c", filenumber);
   out = open_part(filename);
@@ -61,7 +61,7 @@ void split_routines() {
       copy_scratch_to(out);
       lines_in_file += lines;
     }
-    quarrow::xfclose(temp, scratch_name);
+    close_file(temp, scratch_name);
     if (lines_in_file > lines_per_file) next_numbered_file();
   }
 }

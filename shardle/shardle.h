@@ -21,6 +21,7 @@ extern bool piece_starts_line;  // the piece in buffer is the start of an input 
 extern bool piece_ends_line;    // ... and it holds the line's newline
 extern char* filename;      // the current numbered file (first the header)
 extern char* ini_name;      // the initialisation file
+extern FILE* header;        // the header, while its global part is copied
 extern FILE* out;           // the current numbered file
 extern FILE* ini;           // the initialisation file
 extern FILE* temp;          // the scratch file
@@ -31,6 +32,7 @@ extern int ifdef_nesting;   // open #ifdef/#ifndef blocks, over the whole run
 extern bool has_ini;        // the current routine holds an "#ifdef INI..." line
 
 void allocate_buffers();
+void reset();  // closes what is open, frees the buffers and restores the initial state
 
 // One accepted program: the macro lines of its header and its coercion header.
 struct program {
@@ -47,11 +49,12 @@ bool read_line();           // the next piece into buffer, keeping the condition
 // files.cpp
 void make_name(char* dest, const char* format, int number);  // N with the format; fatal when too long
 FILE* open_part(const char* name);      // opens a .c part and writes its two head lines
+void close_file(FILE*& f, const char* name);  // closes F, which is null afterwards
 [[noreturn]] void fatal(const char* text, const char* detail);
 
 // header.cpp and routines.cpp
-FILE* open_header();        // the header, named in filename, with its fixed lines
-void write_global_part(FILE* header, const program& prog);  // and closes it
+void open_header();         // the header, named in filename, with its fixed lines
+void write_global_part(const program& prog);  // and closes the header
 void split_routines();
 
 }  // namespace shardle

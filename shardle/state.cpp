@@ -1,5 +1,9 @@
-// The splitter's buffers, allocated once at start, and its run-wide state.
+// The splitter's buffers, allocated once at start, and its run-wide state;
+// `reset` brings both back to the start, for a new run in one process.
 #include "shardle/shardle.h"
+
+#include <cstdlib>
+#include <initializer_list>
 
 #include "quarrow/quarrow.h"
 
@@ -14,6 +18,7 @@ bool piece_starts_line = true;
 bool piece_ends_line = true;
 char* filename;
 char* ini_name;
+FILE* header;
 FILE* out;
 FILE* ini;
 FILE* temp;
@@ -33,6 +38,22 @@ void allocate_buffers() {
   buffer = allocate(buffer_size);
   filename = allocate(name_size);
   ini_name = allocate(name_size);
+}
+
+void reset() {
+  for (FILE** f : {&header, &out, &ini, &temp}) {
+    if (*f) std::fclose(*f);
+    *f = nullptr;
+  }
+  for (char** p : {&buffer, &filename, &ini_name}) {
+    std::free(*p);
+    *p = nullptr;
+  }
+  output_name = nullptr;
+  piece_starts_line = piece_ends_line = true;
+  scratch_made = false;
+  filenumber = lines_in_file = ifdef_nesting = 0;
+  has_ini = false;
 }
 
 }  // namespace shardle

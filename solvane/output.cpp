@@ -9,8 +9,6 @@
 
 namespace solvane {
 
-static bool at_line_start = true;
-
 void put_span(const char* text, size_t n) {
   if (n == 0) return;
   std::fwrite(text, 1, n, stdout);

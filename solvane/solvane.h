@@ -22,8 +22,10 @@ extern char* filename;    // the output-stream expression, blanks kept
 extern char* varname;     // the variable of a read from input
 extern bool zel;          // dialect mode: xchr[...] becomes the macro call Xchr(...)
 extern const char* prog_name;  // the program being filtered; "" by default
+extern bool at_line_start;     // the last byte written ended a line
 
 void allocate_buffers();
+void reset();  // frees the buffers and restores the initial state, for a new run in one process
 
 // input.cpp: reading lines into buf
 bool read_line();                      // the next input line into buf; false at end of input

@@ -1,6 +1,9 @@
 // The filter's buffers, allocated once at start from their capacities, and
-// its two settings from the command line.
+// its two settings from the command line; `reset` undoes all of it.
 #include "solvane/solvane.h"
+
+#include <cstdlib>
+#include <initializer_list>
 
 #include "quarrow/quarrow.h"
 
@@ -18,6 +21,7 @@ char* filename;
 char* varname;
 bool zel = false;
 const char* prog_name = "";
+bool at_line_start = true;
 
 static char* allocate(int size) {
   char* p = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(size)));
@@ -31,6 +35,16 @@ void allocate_buffers() {
   args = allocate(args_size);
   filename = allocate(filename_size);
   varname = allocate(varname_size);
+}
+
+void reset() {
+  for (char** p : {&buf, &join_line, &args, &filename, &varname}) {
+    std::free(*p);
+    *p = nullptr;
+  }
+  zel = false;
+  prog_name = "";
+  at_line_start = true;
 }
 
 }  // namespace solvane

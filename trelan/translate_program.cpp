@@ -141,16 +141,20 @@ void program_heading_done() {
 
 void globals_done() { fprintf(stdout, "\n#include \"%s\"\n", coerce_name); }
 
+// The main body is a statement part like a routine's, so a directive met
+// inside it gets the same empty statement in front.
 void main_body_begin() {
   my_output("void mainbody() {");
   indent++;
   new_line();
+  doing_statements = 1;
 }
 
 void main_body_end() {
   indent--;
   my_output("}");
   new_line();
+  doing_statements = 0;
 }
 
 // The prologue declares names the program uses without declaring them.
@@ -179,7 +183,8 @@ void label_list_end() {
   new_line();
 }
 
-// Constants become macros that start in column 0.
+// Constants become macros that start in column 0 and stay on that line,
+// however long the name and the expression.
 
 void const_begin() {
   int saved = indent;
@@ -187,6 +192,7 @@ void const_begin() {
   indent = 0;
   my_output("#define");
   indent = saved;
+  keep_line = 1;
 }
 
 void const_name() {
@@ -201,6 +207,7 @@ void const_close() { my_output(")"); }
 
 void const_done() {
   sym_table[const_sym].val = static_cast<int>(last_i_num);
+  keep_line = 0;
   new_line();
 }
 

@@ -4,6 +4,7 @@
 #include "kessari/core/pool.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -38,9 +39,12 @@ static T* table(T* old, int32_t capacity) {
   return static_cast<T*>(quarrow::xrealloc(old, (static_cast<size_t>(capacity) + 1) * sizeof(T)));
 }
 
+// The string starts are zeroed so that a number above the last string made
+// reads as an empty string rather than as stray bounds.
 void allocatepool() {
   strpool = table(strpool, poolsize);
   strstart = table(strstart, maxstrings);
+  std::memset(strstart, 0, (static_cast<size_t>(maxstrings) + 1) * sizeof(int32_t));
 }
 
 void allocatehashtable() {

@@ -3,6 +3,7 @@
 #include "kessari/database/dbstate.h"
 
 #include "kessari/core/driver.h"
+#include "kessari/core/pool.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
@@ -15,10 +16,38 @@ int32_t* entryints = nullptr;
 uint8_t* entrystrs = nullptr;
 int32_t* spreamble = nullptr;
 int32_t preambleptr = 0;
+int32_t numpreamblestrings = 0;
 int32_t biblinenum = 0;
 bool readperformed = false;
 bool readingcompleted = false;
 bool readcompleted = false;
+
+bool atbibcommand = false;
+uint8_t rightouterdelim = '}';
+int32_t entrytypeloc = 0;
+bool typeexists = false;
+int32_t lcxciteloc = 0;
+int32_t entryciteptr = 0;
+int32_t oldnumcites = 0;
+bool storeentry = false;
+bool storefield = false;
+int32_t fieldnameloc = 0;
+int32_t curmacroloc = 0;
+bool citehashfound = false;
+
+int32_t exbufptr = 0;
+int32_t exbufxptr = 0;
+uint8_t rightstrdelim = '}';
+int32_t bibbracelevel = 0;
+bool storetoken = false;
+int32_t fieldvalloc = 0;
+
+int32_t fieldptr = 0, fieldparentptr = 0, fieldendptr = 0;
+int32_t citeparentptr = 0;
+int32_t citexptr = 0;
+int32_t svptr1 = 0, svptr2 = 0;
+
+int32_t undefinedtype() { return hashsize + 1; }
 
 template <typename T>
 static T* table(T* old, int32_t capacity, size_t width = 1) {

@@ -17,10 +17,6 @@
 
 namespace kessari {
 
-// Names left without a body while no body existed yet; they get the end item
-// of the first body stored (until then slot 0 holds a bodyend).
-static std::vector<int32_t> unboundatstart;
-
 [[noreturn]] static void singlfnoverflow() {
   overflowstop("single function space ", singlefnspace);
 }

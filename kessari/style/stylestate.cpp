@@ -22,6 +22,7 @@ int32_t wizloc = 0;
 int32_t macronameloc = 0;
 int32_t macrodefloc = 0;
 int32_t literalloc = 0;
+std::vector<int32_t> unboundatstart;
 
 void allocatewizfunctions() {
   wizfunctions = static_cast<int32_t*>(

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace kessari {
 
@@ -25,6 +26,9 @@ extern int32_t wizloc;              // function the current FUNCTION command def
 extern int32_t macronameloc;        // name of the current MACRO (hclass_macro)
 extern int32_t macrodefloc;         // its text (hclass_text)
 extern int32_t literalloc;          // last literal compiled into a body
+// Wizard-defined names left without a body before any body was stored: they
+// point at slot 0 (a bodyend) until the first body is stored, then at its end.
+extern std::vector<int32_t> unboundatstart;
 
 void allocatewizfunctions();
 

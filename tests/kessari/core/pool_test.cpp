@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/style/stylestate.h"
@@ -191,6 +192,22 @@ TEST(StringPool, FileNamesFromStrings) {
   zstartname(s);
   EXPECT_EQ(namelength, 4);
   EXPECT_STREQ(nameoffile + 1, "refs");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StringPool, PrintingAnIllegalNumberIsFatal) {
+  for (int32_t s : {-1, 82 + 3}) {
+    kessari_test::fresh_run();
+    EXPECT_THROW(zoutpoolstr(logfile, s), fatal_stop);
+    EXPECT_EQ(kessari_test::log_text(), "Illegal string number:" + std::to_string(s) +
+                                            "---this can't happen\n*Please notify the Cortel maintainer*\n");
+  }
+  kessari_test::fresh_run();
+  zprintapoolstr(strptr + 2);  // above the last string made, still an empty one
+  EXPECT_EQ(kessari_test::log_text(), "");
 }
 
 }  // namespace

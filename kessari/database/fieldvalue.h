@@ -1,0 +1,22 @@
+// The field-value scanner: one value of an entry field, a preamble or a
+// string command, built in exbuf from "#"-joined braced strings, quoted
+// strings, numbers and macros, with white space compressed, and stored in the
+// pool where the unit wants it. Storing a crossref field registers the key.
+#pragma once
+
+namespace kessari {
+
+// The value at the scan position and the white space after it; false after
+// an error has been reported.
+bool scanandstorethefieldvalueandeatwhite();
+// One token of a value and the white space after it.
+bool scanafieldtokenandeatwhite();
+// One braced or quoted string; the scan position on its opening character
+// and rightstrdelim set.
+bool scanbalancedbraces();
+// Appends one space and skips white space across lines.
+bool compressbibwhite();
+// Skips white space across lines; false (unreported) at the end of the file.
+bool eatbibwhitespace();
+
+}  // namespace kessari
