@@ -120,6 +120,11 @@ TEST(FormatName, PartsAndTies) {
       // a special character counts one text character
       {"Pierre {\\'a}b Cde", 1, fvlj, "Pierre {\\'a}b~Cde"},
       {"Pierre {\\'A}b Cde", 1, "{ff}/{vv}/{ll}", "Pierre~{\\'A}b//Cde"},
+      // a special character starts a von word by its control sequence
+      {"Anders {\\o}rsted Hansen", 1, vlfj, "{\\o}rsted Hansen, A."},
+      {"Anders {\\O}rsted Hansen", 1, vlfj, "Hansen, A.~{\\O}."},
+      // letters inside a nested group are text, not a part
+      {"John Smith", 1, "{{\\sc }ll}", "{\\sc }Smith"},
       // a single token is a last name only
       {"Aristotle", 1, fvlj, "Aristotle"},
       {"Aristotle", 1, "{f.}", ""},
