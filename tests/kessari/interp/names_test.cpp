@@ -183,4 +183,16 @@ TEST(FormatName, ReportsAboutTheFormat) {
   EXPECT_EQ(r.history, histerror);
 }
 
+TEST(FormatName, ResultBeyondTheScratchBufferStops) {
+  fresh_run();
+  int32_t list = string_of(std::string(1000, 'x'), hclass_text);
+  int32_t format = string_of("{ll}{ll}{ll}{ll}", hclass_text);
+  initcommandexecution();
+  zpushlitstk(list, litkind_str);
+  zpushlitstk(1, litkind_int);
+  zpushlitstk(format, litkind_str);
+  EXPECT_THROW(xformatname(), fatal_stop);
+  EXPECT_NE(term_text().find("buffer size 3000"), std::string::npos) << term_text();
+}
+
 }  // namespace
