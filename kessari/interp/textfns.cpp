@@ -153,7 +153,7 @@ void changecasewalk(int32_t s, int32_t type) {
         case convert_lower: zlowercase(exbuf, p, 1); break;
         case convert_upper: zuppercase(exbuf, p, 1); break;
         case convert_invalid: break;
-        default: confusionstop("Unknown type of case conversion");
+        default: caseconversionconfusion();
       }
     }
     p++;
@@ -242,6 +242,8 @@ int32_t specialcharwidth(int32_t& p) {
 }
 
 }  // namespace
+
+void caseconversionconfusion() { confusionstop("Unknown type of case conversion"); }
 
 void zbracesunbalancedcomplaint(int32_t s) {
   printtext("Warning--\"");

@@ -27,6 +27,9 @@ void zcheckbracelevel(int32_t s);
 // Warning that S isn't brace-balanced (counted as a warning).
 void zbracesunbalancedcomplaint(int32_t s);
 
+// change.case$ met a conversion type it doesn't know: the run stops.
+[[noreturn]] void caseconversionconfusion();
+
 void xaddperiod();    // add.period$
 void xchangecase();   // change.case$
 void xpurify();       // purify$

@@ -120,6 +120,11 @@ TEST(FormatName, PartsAndTies) {
       // a special character counts one text character
       {"Pierre {\\'a}b Cde", 1, fvlj, "Pierre {\\'a}b~Cde"},
       {"Pierre {\\'A}b Cde", 1, "{ff}/{vv}/{ll}", "Pierre~{\\'A}b//Cde"},
+      // a special character starts a von word by its control sequence
+      {"Anders {\\o}rsted Hansen", 1, vlfj, "{\\o}rsted Hansen, A."},
+      {"Anders {\\O}rsted Hansen", 1, vlfj, "Hansen, A.~{\\O}."},
+      // letters inside a nested group are text, not a part
+      {"John Smith", 1, "{{\\sc }ll}", "{\\sc }Smith"},
       // a single token is a last name only
       {"Aristotle", 1, fvlj, "Aristotle"},
       {"Aristotle", 1, "{f.}", ""},
@@ -181,6 +186,18 @@ TEST(FormatName, ReportsAboutTheFormat) {
   EXPECT_EQ(r.text, "");
   expect_messages(r.messages, {"\"1\" is a string literal, not an integer,"});
   EXPECT_EQ(r.history, histerror);
+}
+
+TEST(FormatName, ResultBeyondTheScratchBufferStops) {
+  fresh_run();
+  int32_t list = string_of(std::string(1000, 'x'), hclass_text);
+  int32_t format = string_of("{ll}{ll}{ll}{ll}", hclass_text);
+  initcommandexecution();
+  zpushlitstk(list, litkind_str);
+  zpushlitstk(1, litkind_int);
+  zpushlitstk(format, litkind_str);
+  EXPECT_THROW(xformatname(), fatal_stop);
+  EXPECT_NE(term_text().find("buffer size 3000"), std::string::npos) << term_text();
 }
 
 }  // namespace

@@ -248,6 +248,12 @@ TEST(Width, AddsCharacterWidths) {
       {"<>|~-", 278 + 472 + 1000 + 500 + 333},
       {"#%&(", 833 + 833 + 778 + 389},
       {"\t\x7F\x85\xFF", 0},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 18648},
+      {"abcdefghijklmnopqrstuvwxyz", 12706},
+      {"0123456789", 5000},
+      {" !',.:;<[]_`", 12 * 278},
+      {"\"$*/\\^~", 7 * 500},
+      {"+=@)?", 778 + 778 + 778 + 389 + 472},
   };
   for (const auto& [input, expected] : cases) expect_integer_result(xwidth, input, expected);
 }
