@@ -183,7 +183,8 @@ void label_list_end() {
   new_line();
 }
 
-// Constants become macros that start in column 0.
+// Constants become macros that start in column 0 and stay on that line,
+// however long the name and the expression.
 
 void const_begin() {
   int saved = indent;
@@ -191,6 +192,7 @@ void const_begin() {
   indent = 0;
   my_output("#define");
   indent = saved;
+  keep_line = 1;
 }
 
 void const_name() {
@@ -205,6 +207,7 @@ void const_close() { my_output(")"); }
 
 void const_done() {
   sym_table[const_sym].val = static_cast<int>(last_i_num);
+  keep_line = 0;
   new_line();
 }
 

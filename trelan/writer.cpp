@@ -14,6 +14,7 @@ int last_brace = 0;
 int block_level = 0;
 int doing_statements = 0;
 int pf_count = 1;
+int keep_line = 0;
 
 void normal() { std_stream = stdout; }
 
@@ -31,7 +32,7 @@ static bool takes_no_space(const char* text) {
 void my_output(const char* text) {
   if (!std_stream) return;
   int n = static_cast<int>(std::strlen(text));
-  if (n + line_pos > max_line_width) new_line();
+  if (!keep_line && n + line_pos > max_line_width) new_line();
   int back = label_backstep(text);
   while (line_pos < 2 * indent - back) {
     std::fputs("  ", std_stream);

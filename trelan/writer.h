@@ -21,6 +21,7 @@ extern int last_brace;        // the last word began with '}' or a semicolon was
 extern int block_level;       // 0 before the program heading, 1 program, 2 routine
 extern int doing_statements;  // 1 while a statement part is translated
 extern int pf_count;          // number of the next routine in the -d lines, from 1
+extern int keep_line;         // while set, no word starts a new line (a #define must stay on one)
 
 void normal();                // words go to standard output again
 void my_output(const char* text);
