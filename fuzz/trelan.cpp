@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fuzz/harness.h"
+#include "fuzz/parser_stack.h"
 #include "quarrow/quarrow.h"
 #include "trelan/options.h"
 #include "trelan/scanner.h"
@@ -15,8 +16,8 @@
 #include "trelan/driver.cpp"
 #undef main
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::enter_scratch_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::enter_scratch_folder(argc, argv);
   return 0;
 }
 
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int bit = 0; bit < 4; ++bit)
     if (data[0] & (1 << bit)) args.push_back(flags[bit]);
   fuzz::run(trelan_main, args, data + 1, size - 1);
+  fuzz::release_parser_blocks();
   reset_scanner();
   reset_writer();
   reset_settings();
