@@ -8,7 +8,7 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KIT_FUZZ_BUILD:-$root/build-fuzz}
-targets="solvane shardle trelan"
+targets="solvane shardle trelan kessari_aux kessari_bst kessari_bib"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 TARGET|all SECONDS [WORKERS]   (targets: $targets)" >&2

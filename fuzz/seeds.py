@@ -42,6 +42,49 @@ def trelan_byte(words):
     return sum(flags.get(w, 0) for w in set(words))
 
 
+# ORDER KESSARI (fuzz/kessari_run.h): bit 0 -terse, bit 1 -min-crossrefs=1,
+# bits 2-3 the file code, bit 4 every entry cited
+KESSARI_CODES = ["10", "4", "20", "1"]
+KESSARI_TARGETS = {"kessari_aux": ".aux", "kessari_bst": ".bst", "kessari_bib": ".bib"}
+
+
+def kessari_byte(case, cmd):
+    byte = 1 if "-terse" in cmd else 0
+    if "-min-crossrefs=1" in cmd or "-min-crossrefs 1" in cmd:
+        byte |= 2
+    env = (case / "env").read_text() if (case / "env").is_file() else ""
+    for line in env.splitlines():
+        name, _, value = line.partition("=")
+        if name.strip() == "BIBFILECODE" and value.strip() in KESSARI_CODES:
+            byte |= KESSARI_CODES.index(value.strip()) << 2
+    if any("\\citation{*}" in p.read_text(errors="replace") for p in (case / "in").glob("*.aux")):
+        byte |= 16
+    return byte
+
+
+def kessari_seeds(target, outdir):
+    """Every input file of the processor's cases with the target's extension,
+    and for the style target the bundled styles, assembled as the build does."""
+    count = 0
+    ext = KESSARI_TARGETS[target]
+    for cmdfile in sorted((ROOT / "tests" / "kessari").rglob("cases/*/cmd")):
+        case = cmdfile.parent
+        prefix = bytes([kessari_byte(case, cmdfile.read_text())])
+        for i, path in enumerate(sorted((case / "in").rglob("*" + ext))):
+            data = path.read_bytes()
+            if len(data) <= MAX_SEED:
+                (outdir / f"{case.name}-{i}").write_bytes(prefix + data)
+                count += 1
+    if target == "kessari_bst":
+        parts = ROOT / "styles" / "src"
+        for style in ("numbered", "authorlabel"):
+            names = ["10-head", "20-" + style, "30-types", "40-" + style]
+            text = b"".join((parts / (n + ".part")).read_bytes() for n in names)
+            (outdir / f"style-{style}").write_bytes(bytes([0]) + text)
+            count += 1
+    return count
+
+
 TARGETS = {
     "solvane": (["solvane"], solvane_byte),
     "shardle": (["shardle"], shardle_byte),
@@ -65,8 +108,11 @@ def case_inputs(case, cmd):
 
 def main():
     target, outdir = sys.argv[1], pathlib.Path(sys.argv[2])
-    folders, encode = TARGETS[target]
     outdir.mkdir(parents=True, exist_ok=True)
+    if target in KESSARI_TARGETS:
+        print(f"{kessari_seeds(target, outdir)} seeds for {target} in {outdir}")
+        return
+    folders, encode = TARGETS[target]
     count = 0
     for folder in folders:
         for cmdfile in sorted((ROOT / "tests" / folder).rglob("cases/*/cmd")):

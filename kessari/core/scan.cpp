@@ -42,8 +42,8 @@ void initchartables() {
   lexclass[9] = lexwhite;
   lexclass[13] = lexwhite;
   lexclass[32] = lexwhite;
-  lexclass['~'] = lexsep;
-  lexclass['-'] = lexsep;
+  lexclass[126] = lexsep;  // ~
+  lexclass[45] = lexsep;   // -
   fill(lexclass, '0', '9', lexdigit);
   fill(lexclass, 'A', 'Z', lexalpha);
   fill(lexclass, 'a', 'z', lexalpha);

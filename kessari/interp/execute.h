@@ -1,11 +1,58 @@
-// The runs of the EXECUTE, ITERATE and REVERSE commands. The style reader
-// calls them after its own checks, with the function to run in `fnloc`.
+// The execution engine of the style language: the literal stack with its
+// temporary-string rules, the running of a hash location by its function
+// class, the EXECUTE, ITERATE and REVERSE runs, and the diagnostics printed
+// while style code runs.
 #pragma once
+
+#include <cstdint>
+
+#include "kessari/interp/interpstate.h"
 
 namespace kessari {
 
+// The literal stack. A popped temporary string is released at once (its bytes
+// stay readable until the pool is written again).
+void zpushlitstk(int32_t pushlt, uint8_t pushtype);
+void zzpoplitstk(int32_t* poplit, uint8_t* poptype);
+// A string made by the running command (released when popped).
+inline bool istemporary(int32_t s) { return s >= cmdstrptr; }
+// Takes back the string just released by a pop, unchanged.
+void reclaimtopstring();
+
+// Runs the hash location by its function class.
+void zexecutefn(int32_t exfnloc);
+
+// The three runs of the function in `fnloc`.
 void executecommandrun();
 void iteratecommandrun();
 void reversecommandrun();
+
+void initcommandexecution();
+// The end-of-run check: reports what the run left on the stack and stops on
+// temporaries left over.
+void checkcommandexecution();
+
+// Printing of literals: zprintstklit for error messages, zprintlit for
+// stack$, top$ and warning$.
+void zprintstklit(int32_t stklt, uint8_t stktp);
+void zprintlit(int32_t stklt, uint8_t stktp);
+// The wrong-kind report: the literal, what it is not, the error frame.
+void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2);
+void poptopandprint();
+void popwholestack();
+
+// exbuf[0, exbuflength) becomes a new temporary string, which is pushed.
+void addpoolbufandpush();
+// Appends string S to exbuf; past the buffer's size the run stops.
+void zaddbufpool(int32_t s);
+
+// The error frame (counts an error) and the warning frame (counts a warning).
+void bstexwarnprint();
+void bstmildexwarnprint();
+void bstcantmesswithentriesprint();
+void bst1printstringsizeexceeded();
+void bst2printstringsizeexceeded();
+[[noreturn]] void illeglliteralconfusion();
+[[noreturn]] void unknwnliteralconfusion();
 
 }  // namespace kessari

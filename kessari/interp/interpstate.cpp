@@ -1,25 +1,41 @@
-// Definitions of the interpreter's run state (see interpstate.h) and the
-// allocation of the string globals at start.
+// Definitions of the interpreter's run state (see interpstate.h) and its
+// allocation at start from the capacities in force.
 #include "kessari/interp/interpstate.h"
-
-#include <cstring>
 
 #include "kessari/core/driver.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
 
+int32_t* litstack = nullptr;
+uint8_t* litstktype = nullptr;
+int32_t litstkptr = 0;
+int32_t cmdstrptr = 0;
+int32_t maxfndepth = default_maxfndepth;
+int32_t fndepth = 0;
+bool messwithentries = false;
+int32_t sortciteptr = 0;
+int32_t exbuflength = 0;
+
 int32_t* glbstrptr = nullptr;
 int32_t* glbstrend = nullptr;
 uint8_t* globalstrs = nullptr;
 int32_t outbuflength = 0;
+int32_t outbufptr = 0;
+
+template <typename T>
+static T* allocate(T* old, int32_t count) {
+  return static_cast<T*>(quarrow::xrealloc(old, static_cast<size_t>(count) * sizeof(T)));
+}
 
 void allocateinterptables() {
-  size_t n = static_cast<size_t>(maxglobstrs);
-  glbstrptr = static_cast<int32_t*>(quarrow::xrealloc(glbstrptr, n * sizeof(int32_t)));
-  glbstrend = static_cast<int32_t*>(quarrow::xrealloc(glbstrend, n * sizeof(int32_t)));
-  globalstrs = static_cast<uint8_t*>(
-      quarrow::xrealloc(globalstrs, n * (static_cast<size_t>(globstrsize) + 1)));
+  litstack = allocate(litstack, litstksize + 1);
+  litstktype = allocate(litstktype, litstksize + 1);
+  litstkptr = 0;
+  fndepth = 0;
+  glbstrptr = allocate(glbstrptr, maxglobstrs);
+  glbstrend = allocate(glbstrend, maxglobstrs);
+  globalstrs = allocate(globalstrs, maxglobstrs * (globstrsize + 1));
 }
 
 void clearglobalstrs() {

@@ -23,7 +23,7 @@ begin
     0: write(output, 'zero ');
     1, 2: write(output, 'small ');
     3: begin write(output, 'three'); write(output, ' ') end;
-    others{$ifdef UNDEF}:{$endif} write(output, 'other ')
+    others{$ifdef UNDEF}:{$endif} write(output, 'other ');
   end
 end;
 

@@ -4,7 +4,7 @@
 program exprs;
 const big = 100000; small = -7; half = big div 2; mixed = (big - 1) mod 1000 + 2 * 3;
   quarter = 1 / 4; ratio = 2.5; quote = ''''; backslash = '\';
-  flag = not true; limit = 32767; over = 32768; under = -32768;
+  flag = not true; negbig = - big; limit = 32767; over = 32768; under = -32768;
 var a, b, c: integer; p, q: boolean; r: real;
   xchr: array [0..255] of char;
 
@@ -22,7 +22,7 @@ begin
   line(- (a - b)); line(+a); line(a - -3); line(sq(b) - sq(a) div 3);
   line(a * b mod 7 + a div b * b);
   line(big); line(small); line(half); line(mixed); line(big * 3 div 7);
-  line(limit); line(over); line(under); line(ord(flag));
+  line(negbig); line(limit); line(over); line(under); line(ord(flag));
   r := a / b; line(trunc(r * 100)); line(round(r));
   r := 7 / 2; line(round(r));
   r := 5 / 2; line(round(r));

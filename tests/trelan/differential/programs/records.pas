@@ -4,6 +4,7 @@
 program records;
 type
   point = record x, y: integer end;
+  extent = record x, y: integer end;
   shape = record
     corner: point;
     sides: array [1..4] of integer;
@@ -14,7 +15,7 @@ type
   textfile = file of char;
   vec = array [0..4] of integer;
   numbers = vec;
-var all: shapes; v: numbers; total, i, k: integer; spare: ptr;
+var box: extent; all: shapes; v: numbers; total, i, k: integer; spare: ptr;
   journal: textfile;
   xchr: array [0..255] of char;
 
@@ -39,8 +40,8 @@ procedure moveby(var p: point; dx, dy: integer);
 begin p.x := p.x + dx; p.y := p.y + dy end;
 
 procedure twice(var a: numbers);
-var j: integer;
-begin for j := 0 to 4 do a[j] := 2 * a[j] end;
+var x: integer;
+begin for x := 0 to 4 do a[x] := 2 * a[x] end;
 
 function sum(a: vec): integer;
 var j, s: integer;
@@ -63,5 +64,6 @@ begin
   for i := 0 to 4 do v[i] := i * i;
   twice(v);
   total := sum(v);
-  writeln(output, 'total ', total, ' last ', v[4])
+  box.x := all[2].corner.x; box.y := v[1];
+  writeln(output, 'total ', total, ' last ', v[4], ' box ', box.x, ' ', box.y)
 end.

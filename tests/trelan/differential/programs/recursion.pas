@@ -37,11 +37,11 @@ procedure bump;
 begin counter := counter + 10 end;
 
 function power(base, e: integer): integer;
-var r: integer;
+var x: integer;
 begin
-  r := 1;
-  while e > 0 do begin r := r * base; e := e - 1 end;
-  power := r
+  x := 1;
+  while e > 0 do begin x := x * base; e := e - 1 end;
+  power := x
 end;
 
 begin

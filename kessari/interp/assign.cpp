@@ -1,0 +1,101 @@
+// The assignment built-in :=, for each class of variable. String entry
+// variables hold at most entstrsize - 1 bytes and string globals globstrsize;
+// a longer value is cut, with a warning, never inside a two-byte character.
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "kessari/database/dbstate.h"
+#include "kessari/interp/builtins.h"
+#include "kessari/interp/execute.h"
+#include "kessari/style/bstcommands.h"
+#include "kessari/style/stylestate.h"
+
+namespace kessari {
+
+namespace {
+
+// The longest prefix of string S within LIMIT bytes that doesn't end inside
+// a two-byte character (a byte above 127 and the one after it), warning when
+// S is longer than LIMIT.
+int32_t storedlength(int32_t s, int32_t limit, const char* which) {
+  int32_t len = length(s);
+  if (len <= limit) return len;
+  bst1printstringsizeexceeded();
+  printformat("%ld%s", static_cast<long>(limit), which);
+  bst2printstringsizeexceeded();
+  const uint8_t* text = strpool + strstart[s];
+  int32_t cut = 0;
+  while (cut < limit) {
+    int32_t step = text[cut] > 127 ? 2 : 1;
+    if (cut + step > limit) break;
+    cut += step;
+  }
+  return cut;
+}
+
+void assignstrentry(int32_t var, int32_t s) {
+  int32_t len = storedlength(s, entstrsize - 1, ", the entry");
+  uint8_t* slot = entrystrs + static_cast<size_t>(citeptr * numentstrs + hashvalue[var]) * entstrsize;
+  const uint8_t* text = strpool + strstart[s];
+  for (int32_t i = 0; i < len; i++) slot[i] = text[i];
+  slot[len] = entstrend;
+}
+
+// A permanent string is shared; a temporary's bytes are copied into the
+// variable's row, since the temporary is gone once the command ends.
+void assignstrglobal(int32_t var, int32_t s) {
+  int32_t k = hashvalue[var];
+  if (!istemporary(s)) {
+    glbstrptr[k] = s;
+    return;
+  }
+  glbstrptr[k] = 0;
+  int32_t len = storedlength(s, globstrsize, ", the global");
+  uint8_t* row = globalstrs + static_cast<size_t>(k) * (globstrsize + 1);
+  const uint8_t* text = strpool + strstart[s];
+  for (int32_t i = 0; i < len; i++) row[i] = text[i];
+  glbstrend[k] = len;
+}
+
+bool expect(int32_t value, uint8_t kind, uint8_t wanted) {
+  if (kind == wanted) return true;
+  zprintwrongstklit(value, kind, wanted);
+  return false;
+}
+
+}  // namespace
+
+void xgets() {
+  int32_t var = 0, value = 0;
+  uint8_t tvar, tvalue;
+  zzpoplitstk(&var, &tvar);
+  zzpoplitstk(&value, &tvalue);
+  if (!expect(var, tvar, litkind_fn)) return;
+  uint8_t cls = fnclass[var];
+  if (!messwithentries && (cls == fclass_intentryvar || cls == fclass_strentryvar)) {
+    bstcantmesswithentriesprint();
+    return;
+  }
+  switch (cls) {
+    case fclass_intentryvar:
+      if (expect(value, tvalue, litkind_int)) entryints[citeptr * numentints + hashvalue[var]] = value;
+      break;
+    case fclass_strentryvar:
+      if (expect(value, tvalue, litkind_str)) assignstrentry(var, value);
+      break;
+    case fclass_intglobalvar:
+      if (expect(value, tvalue, litkind_int)) hashvalue[var] = value;
+      break;
+    case fclass_strglobalvar:
+      if (expect(value, tvalue, litkind_str)) assignstrglobal(var, value);
+      break;
+    default:
+      printtext("You can't assign to type ");
+      zprintfnclass(var);
+      printtext(", a nonvariable function class");
+      bstexwarnprint();
+  }
+}
+
+}  // namespace kessari

@@ -1,0 +1,138 @@
+// The table of the built-in functions, indexed by number, and the built-ins
+// that steer the run itself: call.type$, if$, while$, the stack operations
+// pop$, skip$, stack$, top$, and newline$.
+#include "kessari/interp/builtins.h"
+
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/pool.h"
+#include "kessari/database/dbstate.h"
+#include "kessari/interp/execute.h"
+#include "kessari/interp/names.h"
+#include "kessari/interp/output.h"
+#include "kessari/interp/textfns.h"
+
+namespace kessari {
+
+namespace {
+
+void xcalltype() {
+  if (!messwithentries) {
+    bstcantmesswithentriesprint();
+    return;
+  }
+  int32_t t = typelist[citeptr];
+  if (t == undefinedtype())
+    zexecutefn(bdefault);
+  else if (t != emptytype)
+    zexecutefn(t);
+}
+
+// The then-part is the second operand from the top, the else-part the top.
+void xif() {
+  int32_t a = 0, b = 0, c = 0;
+  uint8_t ta, tb, tc;
+  zzpoplitstk(&a, &ta);
+  zzpoplitstk(&b, &tb);
+  zzpoplitstk(&c, &tc);
+  if (ta != litkind_fn)
+    zprintwrongstklit(a, ta, litkind_fn);
+  else if (tb != litkind_fn)
+    zprintwrongstklit(b, tb, litkind_fn);
+  else if (tc != litkind_int)
+    zprintwrongstklit(c, tc, litkind_int);
+  else if (c > 0)
+    zexecutefn(b);
+  else
+    zexecutefn(a);
+}
+
+// The body is the top operand, the condition the one below it.
+void xwhile() {
+  int32_t body = 0, cond = 0;
+  uint8_t tbody, tcond;
+  zzpoplitstk(&body, &tbody);
+  zzpoplitstk(&cond, &tcond);
+  if (tbody != litkind_fn) {
+    zprintwrongstklit(body, tbody, litkind_fn);
+    return;
+  }
+  if (tcond != litkind_fn) {
+    zprintwrongstklit(cond, tcond, litkind_fn);
+    return;
+  }
+  for (;;) {
+    zexecutefn(cond);
+    int32_t value = 0;
+    uint8_t kind;
+    zzpoplitstk(&value, &kind);
+    if (kind != litkind_int) {
+      zprintwrongstklit(value, kind, litkind_int);
+      return;
+    }
+    if (value <= 0) return;
+    zexecutefn(body);
+  }
+}
+
+void xpop() {
+  int32_t value = 0;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+}
+
+void xskip() {}
+
+struct builtinentry {
+  const char* name;
+  void (*run)();
+};
+
+// ORDER BUILTIN: the index is the built-in's number, as entered at start.
+const builtinentry executors[numbuiltins] = {
+    {"=", xequals},
+    {">", xgreaterthan},
+    {"<", xlessthan},
+    {"+", xplus},
+    {"-", xminus},
+    {"*", xconcatenate},
+    {":=", xgets},
+    {"add.period$", xaddperiod},
+    {"call.type$", xcalltype},
+    {"change.case$", xchangecase},
+    {"chr.to.int$", xchrtoint},
+    {"cite$", xcite},
+    {"duplicate$", xduplicate},
+    {"empty$", xempty},
+    {"format.name$", xformatname},
+    {"if$", xif},
+    {"int.to.chr$", xinttochr},
+    {"int.to.str$", xinttostr},
+    {"missing$", xmissing},
+    {"newline$", outputbblline},
+    {"num.names$", xnumnames},
+    {"pop$", xpop},
+    {"preamble$", xpreamble},
+    {"purify$", xpurify},
+    {"quote$", xquote},
+    {"skip$", xskip},
+    {"stack$", popwholestack},
+    {"substring$", xsubstring},
+    {"swap$", xswap},
+    {"text.length$", xtextlength},
+    {"text.prefix$", xtextprefix},
+    {"top$", poptopandprint},
+    {"type$", xtype},
+    {"warning$", xwarning},
+    {"while$", xwhile},
+    {"width$", xwidth},
+    {"write$", xwrite},
+    {"is.kanji.str$", xiskanjistr},
+};
+
+}  // namespace
+
+void executebuiltin(int32_t n) { executors[n].run(); }
+
+const char* builtinname(int32_t n) { return executors[n].name; }
+
+}  // namespace kessari

@@ -1,0 +1,90 @@
+// The built-ins that read the citation being processed or the database:
+// cite$, type$, missing$, empty$ and preamble$.
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "kessari/core/scan.h"
+#include "kessari/database/dbstate.h"
+#include "kessari/interp/builtins.h"
+#include "kessari/interp/execute.h"
+
+namespace kessari {
+
+namespace {
+
+void notstringormissing(int32_t value, uint8_t kind) {
+  zprintstklit(value, kind);
+  printtext(", not a string or missing field,");
+  bstexwarnprint();
+}
+
+bool allwhite(int32_t s) {
+  for (int32_t p = strstart[s]; p < strstart[s + 1]; p++)
+    if (lexclass[strpool[p]] != lexwhite) return false;
+  return true;
+}
+
+}  // namespace
+
+void xcite() {
+  if (!messwithentries)
+    bstcantmesswithentriesprint();
+  else
+    zpushlitstk(citelist[citeptr], litkind_str);
+}
+
+void xtype() {
+  if (!messwithentries) {
+    bstcantmesswithentriesprint();
+    return;
+  }
+  int32_t t = typelist[citeptr];
+  if (t == undefinedtype() || t == emptytype)
+    zpushlitstk(snull, litkind_str);
+  else
+    zpushlitstk(hashstr[t], litkind_str);
+}
+
+void xmissing() {
+  int32_t a = 0;
+  uint8_t ta;
+  zzpoplitstk(&a, &ta);
+  if (!messwithentries) {
+    bstcantmesswithentriesprint();
+    return;
+  }
+  if (ta == litkind_missing) {
+    zpushlitstk(1, litkind_int);
+    return;
+  }
+  if (ta != litkind_str && ta != litkind_empty) notstringormissing(a, ta);
+  zpushlitstk(0, litkind_int);
+}
+
+void xempty() {
+  int32_t a = 0;
+  uint8_t ta;
+  zzpoplitstk(&a, &ta);
+  switch (ta) {
+    case litkind_str:
+      zpushlitstk(allwhite(a) ? 1 : 0, litkind_int);
+      break;
+    case litkind_missing:
+      zpushlitstk(1, litkind_int);
+      break;
+    case litkind_empty:
+      zpushlitstk(0, litkind_int);
+      break;
+    default:
+      notstringormissing(a, ta);
+      zpushlitstk(0, litkind_int);
+  }
+}
+
+void xpreamble() {
+  exbuflength = 0;
+  for (int32_t i = 0; i < numpreamblestrings; i++) zaddbufpool(spreamble[i]);
+  addpoolbufandpush();
+}
+
+}  // namespace kessari

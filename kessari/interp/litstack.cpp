@@ -1,0 +1,142 @@
+// The literal stack and the temporary strings that live on it: a temporary is
+// released from the top of the pool as it is popped, and re-claimed when an
+// operation gives it back unchanged. Also the printing of literals.
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "kessari/interp/execute.h"
+
+namespace kessari {
+
+void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
+  litstack[litstkptr] = pushlt;
+  litstktype[litstkptr] = pushtype;
+  if (litstkptr == litstksize) overflowstop("literal-stack size ", litstksize);
+  litstkptr++;
+}
+
+void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
+  if (litstkptr == 0) {
+    printtext("You can't pop an empty literal stack");
+    bstexwarnprint();
+    *poptype = litkind_empty;
+    return;
+  }
+  litstkptr--;
+  *poplit = litstack[litstkptr];
+  *poptype = litstktype[litstkptr];
+  if (*poptype == litkind_str && istemporary(*poplit)) {
+    if (*poplit != strptr - 1) confusionstop("Nontop top of string stack");
+    strptr--;
+    poolptr = strstart[strptr];
+  }
+}
+
+// The released string's bounds were never changed, so moving the two
+// pointers up again restores it.
+void reclaimtopstring() {
+  strptr++;
+  poolptr = strstart[strptr];
+}
+
+void addpoolbufandpush() {
+  strroom(exbuflength);
+  for (int32_t i = 0; i < exbuflength; i++) strpool[poolptr++] = exbuf[i];
+  zpushlitstk(makestring(), litkind_str);
+}
+
+void zaddbufpool(int32_t s) {
+  int32_t p = strstart[s];
+  int32_t end = strstart[s + 1];
+  if (exbuflength + (end - p) > bufsize) bufferoverflow();
+  while (p < end) exbuf[exbuflength++] = strpool[p++];
+}
+
+void zprintstklit(int32_t stklt, uint8_t stktp) {
+  switch (stktp) {
+    case litkind_int:
+      printformat("%ld%s", static_cast<long>(stklt), " is an integer literal");
+      break;
+    case litkind_str:
+      printtext("\"");
+      zprintapoolstr(stklt);
+      printtext("\" is a string literal");
+      break;
+    case litkind_fn:
+      printtext("`");
+      zprintapoolstr(hashstr[stklt]);
+      printtext("' is a function literal");
+      break;
+    case litkind_missing:
+      printtext("`");
+      zprintapoolstr(stklt);
+      printtext("' is a missing field");
+      break;
+    case litkind_empty:
+      illeglliteralconfusion();
+    default:
+      unknwnliteralconfusion();
+  }
+}
+
+void zprintlit(int32_t stklt, uint8_t stktp) {
+  switch (stktp) {
+    case litkind_int:
+      printformat("%ld\n", static_cast<long>(stklt));
+      break;
+    case litkind_str:
+    case litkind_missing:
+      zprintapoolstr(stklt);
+      printanewline();
+      break;
+    case litkind_fn:
+      zprintapoolstr(hashstr[stklt]);
+      printanewline();
+      break;
+    case litkind_empty:
+      illeglliteralconfusion();
+    default:
+      unknwnliteralconfusion();
+  }
+}
+
+void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2) {
+  if (stktp1 == litkind_empty) return;
+  zprintstklit(stklt, stktp1);
+  switch (stktp2) {
+    case litkind_int:
+      printtext(", not an integer,");
+      break;
+    case litkind_str:
+      printtext(", not a string,");
+      break;
+    case litkind_fn:
+      printtext(", not a function,");
+      break;
+    case litkind_missing:
+    case litkind_empty:
+      illeglliteralconfusion();
+    default:
+      unknwnliteralconfusion();
+  }
+  bstexwarnprint();
+}
+
+void poptopandprint() {
+  int32_t value = 0;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+  if (kind == litkind_empty) {
+    printtext("Empty literal\n");
+  } else {
+    zprintlit(value, kind);
+  }
+}
+
+void popwholestack() {
+  while (litstkptr > 0) poptopandprint();
+}
+
+}  // namespace kessari

@@ -1,0 +1,559 @@
+// num.names$ and format.name$. The list is copied into exbuf and scanned
+// name by name; the selected name's tokens go to svbuffer, its parts are
+// found by the comma count and the von rules, and the format string is then
+// read from the pool while the result is built in exbuf.
+#include "kessari/interp/names.h"
+
+#include "kessari/core/buffer.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "kessari/core/scan.h"
+#include "kessari/database/dbstate.h"
+#include "kessari/interp/execute.h"
+#include "kessari/interp/interpstate.h"
+#include "kessari/interp/textfns.h"
+#include "quarrow/quarrow.h"
+
+namespace kessari {
+
+int32_t nametoksize = default_nametoksize;
+int32_t numnames = 0;
+bool andfound = false;
+int32_t* nametok = nullptr;
+uint8_t* namesepchar = nullptr;
+int32_t numtokens = 0;
+int32_t numcommas = 0;
+int32_t comma1 = 0, comma2 = 0;
+int32_t firststart = 0, firstend = 0, vonstart = 0, vonend = 0, lastend = 0, jrend = 0;
+
+void allocatenametables() {
+  if (nametoksize < bufsize + 1) nametoksize = bufsize + 1;
+  size_t n = static_cast<size_t>(nametoksize);
+  nametok = static_cast<int32_t*>(quarrow::xrealloc(nametok, n * sizeof(int32_t)));
+  namesepchar = static_cast<uint8_t*>(quarrow::xrealloc(namesepchar, n));
+}
+
+namespace {
+
+bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
+bool isletter(uint8_t c) { return lexclass[c] == lexalpha; }
+bool iseuccomma(uint8_t second) { return second == 0xA2 || second == 0xA4; }
+
+// Reports a wrong operand kind (when KIND is not WANT); true when it is right.
+bool rightkind(int32_t value, uint8_t kind, uint8_t want) {
+  if (kind == want) return true;
+  zprintwrongstklit(value, kind, want);
+  return false;
+}
+
+void appendbyte(uint8_t c) {
+  if (exbuflength >= bufsize) bufferoverflow();
+  exbuf[exbuflength++] = c;
+}
+
+// The tail shared by the name reports: the list in quotes, the error frame.
+void quotelistanderror(int32_t list, const char* after) {
+  printtext("\"");
+  zprintapoolstr(list);
+  printtext("\"");
+  printtext(after);
+  bstexwarnprint();
+}
+
+void namereport(const char* before, int32_t index, const char* middle, int32_t list, const char* after) {
+  printformat("%s%ld%s", before, static_cast<long>(index), middle);
+  quotelistanderror(list, after);
+}
+
+// Selects name INDEX of LIST in exbuf: it starts at exbufxptr; returns its end.
+int32_t selectname(int32_t list, int32_t index) {
+  exbufptr = 0;
+  exbufxptr = 0;
+  numnames = 0;
+  andfound = false;
+  while (numnames < index && exbufptr < exbuflength) {
+    numnames++;
+    exbufxptr = exbufptr;
+    znamescanforand(list);
+  }
+  int32_t end = exbufptr;
+  // a list ending in a Japanese comma has no further name, and the comma
+  // belongs to no name either
+  if (andfound) end -= iseuccomma(exbuf[exbufptr - 1]) ? 2 : 4;
+  if (numnames < index) {
+    if (index == 1) {
+      printtext("There is no name in ");
+      quotelistanderror(list, "");
+    } else {
+      namereport("There aren't ", index, " names in ", list, "");
+    }
+  }
+  return end;
+}
+
+int32_t trimname(int32_t list, int32_t index, int32_t end) {
+  while (end > exbufxptr) {
+    uint8_t c = exbuf[end - 1];
+    if (c == ',') {
+      namereport("Name ", index, " in ", list, " has a comma at the end");
+    } else if (!iswhite(c) && lexclass[c] != lexsep) {
+      break;
+    }
+    end--;
+  }
+  return end;
+}
+
+// Splits exbuf[from .. to) into tokens in svbuffer, with their separators.
+void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
+  numtokens = 0;
+  numcommas = 0;
+  comma1 = comma2 = 0;
+  namesepchar[0] = ' ';
+  bool tokenstarting = true;
+  int32_t bf = 0;
+  auto starttoken = [&] {
+    if (tokenstarting) nametok[numtokens++] = bf;
+    tokenstarting = false;
+  };
+  auto endtoken = [&](uint8_t sep) {
+    if (!tokenstarting) namesepchar[numtokens] = sep;
+    tokenstarting = true;
+  };
+  int32_t p = from;
+  while (p < to) {
+    uint8_t c = exbuf[p];
+    if (c == '{') {
+      starttoken();
+      int32_t level = 0;
+      do {
+        uint8_t d = exbuf[p++];
+        if (d == '{') level++;
+        else if (d == '}') level--;
+        svbuffer[bf++] = d;
+      } while (p < to && level > 0);
+      continue;
+    }
+    p++;
+    if (c == '}') {
+      starttoken();
+      namereport("Name ", index, " of ", list, " isn't brace balanced");
+    } else if (c == ',') {
+      if (numcommas == 2) {
+        namereport("Too many commas in name ", index, " of ", list, "");
+      } else {
+        numcommas++;
+        (numcommas == 1 ? comma1 : comma2) = numtokens;
+        namesepchar[numtokens] = ',';
+        tokenstarting = true;
+      }
+    } else if (iswhite(c)) {
+      endtoken(' ');
+    } else if (lexclass[c] == lexsep) {
+      endtoken(c);
+    } else {
+      starttoken();
+      svbuffer[bf++] = c;
+    }
+  }
+  nametok[numtokens] = bf;
+}
+
+bool istokenvon(int32_t k) { return vontokenfound(nametok[k], nametok[k + 1]); }
+
+void findparts() {
+  switch (numcommas) {
+    case 0:
+      firststart = 0;
+      lastend = jrend = numtokens;
+      for (int32_t k = 0; k < lastend - 1; k++) {
+        if (istokenvon(k)) {
+          vonstart = k;
+          vonnameendsandlastnamestartsstuff();
+          firstend = k;
+          return;
+        }
+      }
+      // no von: hyphenated words before the last word belong to the last name
+      vonstart = lastend > 1 ? lastend - 1 : 0;
+      while (vonstart > 0 && lexclass[namesepchar[vonstart]] == lexsep && namesepchar[vonstart] != '~')
+        vonstart--;
+      vonend = firstend = vonstart;
+      break;
+    case 1:
+      vonstart = 0;
+      lastend = jrend = comma1;
+      firststart = comma1;
+      firstend = numtokens;
+      vonnameendsandlastnamestartsstuff();
+      break;
+    case 2:
+      vonstart = 0;
+      lastend = comma1;
+      jrend = comma2;
+      firststart = comma2;
+      firstend = numtokens;
+      vonnameendsandlastnamestartsstuff();
+      break;
+    default:
+      confusionstop("Illegal number of comma,s");
+  }
+}
+
+// Is the special character whose name starts at P in svbuffer a von start?
+bool specialcharisvon(int32_t p, int32_t to) {
+  int32_t name = p;
+  while (p < to && isletter(svbuffer[p])) p++;
+  int32_t loc = zstrlookup(svbuffer, name, p - name, hclass_controlseq, false);
+  if (hashfound) {
+    switch (hashvalue[loc]) {
+      case cs_i: case cs_j: case cs_oe: case cs_ae: case cs_aa: case cs_o: case cs_l: case cs_ss:
+        return true;
+      case cs_OE: case cs_AE: case cs_AA: case cs_O: case cs_L:
+        return false;
+      default:
+        confusionstop("Control-sequence hash error");
+    }
+  }
+  int32_t level = 1;
+  while (p < to && level > 0) {
+    uint8_t c = svbuffer[p++];
+    if (c >= 'A' && c <= 'Z') return false;
+    if (c >= 'a' && c <= 'z') return true;
+    if (c == '}') level--;
+    else if (c == '{') level++;
+  }
+  return false;
+}
+
+// Format string state: position, end, and brace depth in the pool.
+struct formatpos {
+  int32_t ptr;
+  int32_t end;
+  int32_t level;
+};
+
+void skipstuffatspbracelevelgreaterthanone(formatpos& sp) {
+  while (sp.level > 1 && sp.ptr < sp.end) {
+    uint8_t c = strpool[sp.ptr++];
+    if (c == '{') sp.level++;
+    else if (c == '}') sp.level--;
+  }
+}
+
+// One brace group of the format: the part it names and how.
+struct groupplan {
+  bool tobewritten;
+  bool doubleletter;
+  int32_t curtoken;
+  int32_t lasttoken;
+};
+
+bool choosepart(uint8_t letter, groupplan& g) {
+  switch (letter) {
+    case 'f': case 'F': g.curtoken = firststart; g.lasttoken = firstend; return true;
+    case 'v': case 'V': g.curtoken = vonstart; g.lasttoken = vonend; return true;
+    case 'l': case 'L': g.curtoken = vonend; g.lasttoken = lastend; return true;
+    case 'j': case 'J': g.curtoken = lastend; g.lasttoken = jrend; return true;
+    default: return false;
+  }
+}
+
+void bracelvloneletterscomplaint(int32_t f) {
+  printtext("The format string \"");
+  zprintapoolstr(f);
+  printtext("\" has an illegal brace-level-1 letter");
+  bstexwarnprint();
+}
+
+// Examines the group whose contents start at sp.ptr up to its closing brace.
+groupplan examinegroup(int32_t f, formatpos& sp) {
+  groupplan g{true, false, 0, 0};
+  bool alphafound = false;
+  while (sp.ptr < sp.end) {
+    uint8_t c = strpool[sp.ptr++];
+    if (c == '}') {
+      sp.level--;
+      return g;
+    }
+    if (c == '{') {
+      sp.level++;
+      skipstuffatspbracelevelgreaterthanone(sp);
+      continue;
+    }
+    if (!isletter(c)) continue;
+    if (alphafound || !choosepart(c, g)) {
+      bracelvloneletterscomplaint(f);
+      g.tobewritten = false;
+    } else {
+      if (sp.ptr < sp.end && (strpool[sp.ptr] | 0x20) == (c | 0x20)) {
+        g.doubleletter = true;
+        sp.ptr++;
+      }
+      if (g.curtoken == g.lasttoken) g.tobewritten = false;
+    }
+    alphafound = true;
+  }
+  g.tobewritten = false;  // the group never closes
+  return g;
+}
+
+void copytoken(int32_t k) {
+  for (int32_t p = nametok[k]; p < nametok[k + 1]; p++) appendbyte(svbuffer[p]);
+}
+
+// The first letter (a two-byte character whole) or special character of token K.
+void abbreviatetoken(int32_t k) {
+  int32_t p = nametok[k], to = nametok[k + 1];
+  while (p < to) {
+    uint8_t c = svbuffer[p];
+    if (isletter(c)) {
+      appendbyte(c);
+      if (c >= 0x80 && p + 1 < to) appendbyte(svbuffer[p + 1]);
+      return;
+    }
+    if (c == '{' && p + 1 < to && svbuffer[p + 1] == '\\') {
+      int32_t level = 0;
+      do {
+        uint8_t d = svbuffer[p++];
+        if (d == '{') level++;
+        else if (d == '}') level--;
+        appendbyte(d);
+      } while (p < to && level > 0);
+      return;
+    }
+    p++;
+  }
+}
+
+// Writes the part of G; sp.ptr is just after its letter(s).
+void writepart(const groupplan& g, formatpos& sp) {
+  bool usedefault = true;
+  int32_t textfrom = 0, textto = 0;
+  if (sp.ptr < sp.end && strpool[sp.ptr] == '{') {
+    usedefault = false;
+    sp.level++;
+    sp.ptr++;
+    textfrom = sp.ptr;
+    skipstuffatspbracelevelgreaterthanone(sp);
+    textto = sp.ptr - 1;
+  }
+  for (int32_t cur = g.curtoken; cur < g.lasttoken;) {
+    if (g.doubleletter) copytoken(cur);
+    else abbreviatetoken(cur);
+    cur++;
+    if (cur == g.lasttoken) break;
+    if (!usedefault) {
+      for (int32_t p = textfrom; p < textto; p++) appendbyte(strpool[p]);
+      continue;
+    }
+    if (!g.doubleletter) appendbyte('.');
+    uint8_t sep = namesepchar[cur];
+    if (lexclass[sep] == lexsep) appendbyte(sep);
+    else if (cur == g.lasttoken - 1 || !zenoughtextchars(3)) appendbyte('~');
+    else appendbyte(' ');
+  }
+}
+
+// A group's output that ends in a tie keeps it only when short.
+void settletrailingtie() {
+  if (exbuflength == 0 || exbuf[exbuflength - 1] != '~') return;
+  exbuflength--;
+  if (exbuflength > 0 && exbuf[exbuflength - 1] == '~') return;
+  appendbyte(zenoughtextchars(3) ? ' ' : '~');
+}
+
+// Writes the group whose contents start at sp.ptr (level 1).
+void writegroup(const groupplan& g, formatpos& sp) {
+  exbufxptr = exbuflength;
+  while (sp.level > 0 && sp.ptr < sp.end) {
+    uint8_t c = strpool[sp.ptr];
+    if (c == '}') {
+      sp.ptr++;
+      sp.level--;
+      if (sp.level > 0) appendbyte('}');
+    } else if (c == '{') {
+      sp.ptr++;
+      sp.level++;
+      appendbyte('{');
+    } else if (sp.level == 1 && isletter(c)) {
+      sp.ptr += g.doubleletter ? 2 : 1;
+      writepart(g, sp);
+    } else {
+      sp.ptr++;
+      appendbyte(c);
+    }
+  }
+  settletrailingtie();
+}
+
+}  // namespace
+
+void znamescanforand(int32_t s) {
+  bracelevel = 0;
+  bool precedingwhite = false;
+  andfound = false;
+  while (!andfound && exbufptr < exbuflength) {
+    uint8_t c = exbuf[exbufptr];
+    if (c == 'a' || c == 'A') {
+      exbufptr++;
+      if (precedingwhite && exbufptr + 2 < exbuflength && (exbuf[exbufptr] == 'n' || exbuf[exbufptr] == 'N') &&
+          (exbuf[exbufptr + 1] == 'd' || exbuf[exbufptr + 1] == 'D') && iswhite(exbuf[exbufptr + 2])) {
+        exbufptr += 2;  // the scan rests on the white space after "and"
+        andfound = true;
+      }
+      precedingwhite = false;
+    } else if (c == '{') {
+      bracelevel++;
+      exbufptr++;
+      while (bracelevel > 0 && exbufptr < exbuflength) {
+        if (exbuf[exbufptr] == '}') bracelevel--;
+        else if (exbuf[exbufptr] == '{') bracelevel++;
+        exbufptr++;
+      }
+      precedingwhite = false;
+    } else if (c == '}') {
+      zdecrbracelevel(s);
+      exbufptr++;
+      precedingwhite = false;
+    } else if (c == 0xA1 && exbufptr + 1 < exbuflength) {
+      uint8_t d = exbuf[exbufptr + 1];
+      if (iseuccomma(d)) {
+        andfound = true;
+        precedingwhite = false;
+      } else if (d == 0xA1) {
+        // the ideographic space separates words like a space
+        exbuf[exbufptr] = exbuf[exbufptr + 1] = ' ';
+        precedingwhite = true;
+      }
+      exbufptr += 2;
+    } else if (iswhite(c)) {
+      exbufptr++;
+      precedingwhite = true;
+    } else {
+      exbufptr += (c < 0x80 || exbufptr + 1 == exbuflength) ? 1 : 2;
+      precedingwhite = false;
+    }
+  }
+  zcheckbracelevel(s);
+}
+
+bool vontokenfound(int32_t from, int32_t to) {
+  int32_t p = from;
+  while (p < to) {
+    uint8_t c = svbuffer[p];
+    if (c >= 'A' && c <= 'Z') return false;
+    if (c >= 'a' && c <= 'z') return true;
+    if (c == '{') {
+      if (p + 3 < to && svbuffer[p + 1] == '\\') return specialcharisvon(p + 2, to);
+      int32_t level = 1;  // a plain group is passed whole
+      p++;
+      while (level > 0 && p < to) {
+        if (svbuffer[p] == '{') level++;
+        else if (svbuffer[p] == '}') level--;
+        p++;
+      }
+    } else {
+      p++;
+    }
+  }
+  return false;
+}
+
+void vonnameendsandlastnamestartsstuff() {
+  vonend = vonstart;
+  for (int32_t k = lastend - 2; k >= vonstart; k--) {
+    if (istokenvon(k)) {
+      vonend = k + 1;
+      return;
+    }
+  }
+}
+
+bool zenoughtextchars(int32_t n) {
+  int32_t count = 0, p = exbufxptr;
+  while (p < exbuflength && count < n) {
+    uint8_t c = exbuf[p++];
+    if (c == '{') {
+      bracelevel++;
+      if (bracelevel == 1 && p < exbuflength && exbuf[p] == '\\') {
+        while (p < exbuflength && bracelevel > 0) {
+          if (exbuf[p] == '}') bracelevel--;
+          else if (exbuf[p] == '{') bracelevel++;
+          p++;
+        }
+      }
+    } else if (c == '}') {
+      bracelevel--;
+    }
+    count++;
+  }
+  return count >= n;
+}
+
+void figureouttheformattedname(int32_t f) {
+  exbuflength = 0;
+  zaddbufpool(f);  // a format longer than the scratch buffer is refused here
+  exbuflength = 0;
+  formatpos sp{strstart[f], strstart[f + 1], 0};
+  while (sp.ptr < sp.end) {
+    uint8_t c = strpool[sp.ptr++];
+    if (c == '{') {
+      sp.level = 1;
+      int32_t contents = sp.ptr;
+      groupplan g = examinegroup(f, sp);
+      if (g.tobewritten) {
+        formatpos w{contents, sp.end, 1};
+        writegroup(g, w);
+      }
+    } else if (c == '}') {
+      zbracesunbalancedcomplaint(f);
+    } else {
+      appendbyte(c);
+    }
+  }
+  if (sp.level > 0) zbracesunbalancedcomplaint(f);
+}
+
+void xnumnames() {
+  int32_t s;
+  uint8_t kind;
+  zzpoplitstk(&s, &kind);
+  if (!rightkind(s, kind, litkind_str)) {
+    zpushlitstk(0, litkind_int);
+    return;
+  }
+  exbuflength = 0;
+  zaddbufpool(s);
+  exbufptr = 0;
+  numnames = 0;
+  while (exbufptr < exbuflength) {
+    znamescanforand(s);
+    numnames++;
+  }
+  zpushlitstk(numnames, litkind_int);
+}
+
+void xformatname() {
+  int32_t f, index, list;
+  uint8_t fkind, ikind, lkind;
+  zzpoplitstk(&f, &fkind);
+  zzpoplitstk(&index, &ikind);
+  zzpoplitstk(&list, &lkind);
+  if (!rightkind(f, fkind, litkind_str) || !rightkind(index, ikind, litkind_int) ||
+      !rightkind(list, lkind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  if (nametok == nullptr) allocatenametables();
+  exbuflength = 0;
+  zaddbufpool(list);
+  int32_t end = selectname(list, index);
+  end = trimname(list, index, end);
+  splittokens(list, index, exbufxptr, end);
+  findparts();
+  figureouttheformattedname(f);
+  addpoolbufandpush();
+}
+
+}  // namespace kessari

@@ -1,0 +1,51 @@
+// The name built-ins num.names$ and format.name$: a list of names joined by
+// "and" (or by the ideographic and full-width commas) is scanned name by
+// name; one name is split into tokens and its four parts (first, von, last,
+// jr), which a format string then lays out.
+#pragma once
+
+#include <cstdint>
+
+namespace kessari {
+
+// Slots of the token tables: one per token of a name plus its end, so at
+// least one more than the scratch buffer's bytes.
+inline constexpr int32_t default_nametoksize = 3001;
+extern int32_t nametoksize;
+
+// The scan uses the scratch positions exbufptr (the scan position in the
+// list) and exbufxptr (the start of the selected name, later of a format
+// group's output), shared with the database reader's value scanner.
+extern int32_t numnames;   // names counted so far
+extern bool andfound;      // the last scan stopped at a name separator
+
+// The selected name's tokens: token k is svbuffer[nametok[k] .. nametok[k+1]),
+// and namesepchar[k] is the separator before it (space, "-", "~" or ",").
+extern int32_t* nametok;
+extern uint8_t* namesepchar;
+extern int32_t numtokens;
+extern int32_t numcommas;        // at most 2 count
+extern int32_t comma1, comma2;   // token numbers at which the commas stand
+
+// The four parts as token ranges, each excluding its end: first
+// firststart..firstend, von vonstart..vonend, last vonend..lastend, jr
+// lastend..jrend.
+extern int32_t firststart, firstend, vonstart, vonend, lastend, jrend;
+
+void allocatenametables();
+
+// Scans one name of list S in exbuf from exbufptr, up to a separator or the end.
+void znamescanforand(int32_t s);
+// Is svbuffer[from .. to) a von token (its first letter is a small one)?
+bool vontokenfound(int32_t from, int32_t to);
+// Sets vonend: the last von token before the last token of the last part.
+void vonnameendsandlastnamestartsstuff();
+// Does the output from exbufxptr on hold at least N text characters?
+bool zenoughtextchars(int32_t n);
+// Lays out the parts of the name under format F, building the result in exbuf.
+void figureouttheformattedname(int32_t f);
+
+void xnumnames();     // num.names$
+void xformatname();   // format.name$
+
+}  // namespace kessari

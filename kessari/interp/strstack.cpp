@@ -1,0 +1,146 @@
+// The built-ins that rearrange strings on the stack: *, duplicate$ and swap$.
+// Each keeps the temporaries in stack order (the newest on top and last in the
+// pool) while copying as few bytes as it can.
+#include "kessari/core/pool.h"
+#include "kessari/interp/builtins.h"
+#include "kessari/interp/execute.h"
+
+namespace kessari {
+
+namespace {
+
+// Appends the bytes of string S at poolptr; the room was made beforehand.
+void appendstring(int32_t s) {
+  for (int32_t p = strstart[s]; p < strstart[s + 1]; p++) strpool[poolptr++] = strpool[p];
+}
+
+void pushstr(int32_t s) { zpushlitstk(s, litkind_str); }
+
+// B, a temporary, lies directly below the temporary A in the pool, so their
+// bytes already follow each other: B grows over A.
+void concatboth(int32_t a) {
+  poolptr = strstart[a + 1];
+  pushstr(makestring());
+}
+
+void concattempperm(int32_t b, int32_t a) {
+  if (length(b) == 0) {
+    pushstr(a);
+    return;
+  }
+  poolptr = strstart[b + 1];
+  strroom(length(a));
+  appendstring(a);
+  pushstr(makestring());
+}
+
+// A's bytes move up by B's length, last byte first, and B's go in front.
+void concatpermtemp(int32_t b, int32_t a) {
+  int32_t lb = length(b);
+  int32_t la = length(a);
+  if (lb == 0) {
+    reclaimtopstring();
+    pushstr(a);
+    return;
+  }
+  if (la == 0) {
+    pushstr(b);
+    return;
+  }
+  strroom(la + lb);
+  int32_t start = strstart[a];
+  for (int32_t i = la - 1; i >= 0; i--) strpool[start + lb + i] = strpool[start + i];
+  for (int32_t i = 0; i < lb; i++) strpool[start + i] = strpool[strstart[b] + i];
+  poolptr = start + la + lb;
+  pushstr(makestring());
+}
+
+void concatperms(int32_t b, int32_t a) {
+  if (length(a) == 0) {
+    pushstr(b);
+  } else if (length(b) == 0) {
+    pushstr(a);
+  } else {
+    strroom(length(a) + length(b));
+    appendstring(b);
+    appendstring(a);
+    pushstr(makestring());
+  }
+}
+
+}  // namespace
+
+void xconcatenate() {
+  int32_t a = 0, b = 0;
+  uint8_t ta, tb;
+  zzpoplitstk(&a, &ta);
+  zzpoplitstk(&b, &tb);
+  if (ta != litkind_str) {
+    zprintwrongstklit(a, ta, litkind_str);
+    pushstr(snull);
+  } else if (tb != litkind_str) {
+    zprintwrongstklit(b, tb, litkind_str);
+    pushstr(snull);
+  } else if (istemporary(b)) {
+    if (istemporary(a))
+      concatboth(a);
+    else
+      concattempperm(b, a);
+  } else if (istemporary(a)) {
+    concatpermtemp(b, a);
+  } else {
+    concatperms(b, a);
+  }
+}
+
+void xduplicate() {
+  int32_t a = 0;
+  uint8_t ta;
+  zzpoplitstk(&a, &ta);
+  if (ta != litkind_str) {
+    zpushlitstk(a, ta);
+    zpushlitstk(a, ta);
+    return;
+  }
+  if (!istemporary(a)) {
+    pushstr(a);
+    pushstr(a);
+    return;
+  }
+  reclaimtopstring();
+  pushstr(a);
+  strroom(length(a));
+  appendstring(a);
+  pushstr(makestring());
+}
+
+// With both temporaries, the pair is rebuilt: A's bytes move down to where B
+// began, and B's saved bytes become a new string on top.
+void xswap() {
+  int32_t a = 0, b = 0;
+  uint8_t ta, tb;
+  zzpoplitstk(&a, &ta);
+  zzpoplitstk(&b, &tb);
+  bool atemp = ta == litkind_str && istemporary(a);
+  bool btemp = tb == litkind_str && istemporary(b);
+  if (!atemp) {
+    zpushlitstk(a, ta);
+    if (btemp) reclaimtopstring();
+    zpushlitstk(b, tb);
+  } else if (!btemp) {
+    reclaimtopstring();
+    zpushlitstk(a, ta);
+    zpushlitstk(b, tb);
+  } else {
+    exbuflength = 0;
+    zaddbufpool(b);
+    int32_t la = length(a);
+    int32_t from = strstart[a];
+    poolptr = strstart[b];
+    for (int32_t i = 0; i < la; i++) strpool[poolptr++] = strpool[from + i];
+    pushstr(makestring());
+    addpoolbufandpush();
+  }
+}
+
+}  // namespace kessari

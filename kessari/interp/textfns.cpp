@@ -1,0 +1,519 @@
+// The text built-ins of the style language. Each pops its operands, reads
+// them (a popped temporary stays readable until the pool is written again)
+// and only then makes and pushes its result. Two-byte characters are never
+// split by the functions that cut text.
+#include "kessari/interp/textfns.h"
+
+#include <cstring>
+
+#include "kessari/core/buffer.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "kessari/core/scan.h"
+#include "kessari/interp/execute.h"
+#include "kessari/interp/interpstate.h"
+
+namespace kessari {
+
+int32_t bracelevel = 0;
+
+namespace {
+
+bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
+
+void popoperand(int32_t& value, uint8_t& kind) {
+  value = 0;
+  zzpoplitstk(&value, &kind);
+}
+
+// Reports a wrong operand kind (when KIND is not WANT); true when it is right.
+bool checkkind(int32_t value, uint8_t kind, uint8_t want) {
+  if (kind == want) return true;
+  zprintwrongstklit(value, kind, want);
+  return false;
+}
+
+// Pushes the popped string S back unchanged; a temporary is claimed again.
+void repushstring(int32_t s) {
+  if (istemporary(s)) reclaimtopstring();
+  zpushlitstk(s, litkind_str);
+}
+
+// Closes the bytes appended at poolptr into a new string and pushes it.
+void pushnewstring() { zpushlitstk(makestring(), litkind_str); }
+
+// Appends bytes FROM..TO of the pool at poolptr (room already made); the
+// source may lie at or after poolptr, so the copy runs forwards.
+void copypoolbytes(int32_t from, int32_t to) {
+  for (int32_t k = from; k < to; k++) strpool[poolptr++] = strpool[k];
+}
+
+void changecaseof(int32_t from, int32_t to, int32_t type) {
+  if (type == convert_upper) {
+    zuppercase(exbuf, from, to - from);
+  } else if (type == convert_lower || type == convert_title) {
+    zlowercase(exbuf, from, to - from);
+  }
+}
+
+void removeexbuf(int32_t at, int32_t count) {
+  if (count <= 0) return;
+  std::memmove(exbuf + at, exbuf + at + count, static_cast<size_t>(exbuflength - at - count));
+  exbuflength -= count;
+}
+
+// The control sequence NAME..END of a special character under change.case$.
+// Returns the end of the name, which moves when bytes are removed.
+int32_t convertcontrolseq(int32_t name, int32_t end, int32_t type) {
+  int32_t loc = zstrlookup(exbuf, name, end - name, hclass_controlseq, false);
+  if (!hashfound) return end;
+  int32_t v = hashvalue[loc];
+  if (type == convert_upper) {
+    if (v == cs_i || v == cs_j || v == cs_ss) {
+      // a dotless i or j, or the sharp s, becomes plain capitals
+      zuppercase(exbuf, name, end - name);
+      removeexbuf(name - 1, 1);
+      end--;
+      int32_t w = end;
+      while (w < exbuflength && iswhite(exbuf[w])) w++;
+      removeexbuf(end, w - end);
+    } else if (v == cs_oe || v == cs_ae || v == cs_aa || v == cs_o || v == cs_l) {
+      zuppercase(exbuf, name, end - name);
+    }
+  } else if (type == convert_lower || type == convert_title) {
+    if (v == cs_OE || v == cs_AE || v == cs_AA || v == cs_O || v == cs_L)
+      zlowercase(exbuf, name, end - name);
+  }
+  return end;
+}
+
+// Converts the special character whose first backslash is at P (group
+// level 1); returns the position after its closing brace.
+int32_t convertspecialchar(int32_t p, int32_t type) {
+  while (p < exbuflength && bracelevel > 0) {
+    p++;
+    int32_t name = p;
+    while (p < exbuflength && lexclass[exbuf[p]] == lexalpha) p++;
+    p = convertcontrolseq(name, p, type);
+    int32_t from = p;
+    while (p < exbuflength && exbuf[p] != '\\') {
+      uint8_t c = exbuf[p++];
+      if (c == '}') {
+        bracelevel--;
+        if (bracelevel == 0) break;
+      } else if (c == '{') {
+        bracelevel++;
+      }
+    }
+    changecaseof(from, p, type);
+  }
+  return p;
+}
+
+int32_t conversiontypeof(int32_t c) {
+  if (length(c) != 1) return convert_invalid;
+  switch (strpool[strstart[c]]) {
+    case 't': case 'T': return convert_title;
+    case 'l': case 'L': return convert_lower;
+    case 'u': case 'U': return convert_upper;
+    default: return convert_invalid;
+  }
+}
+
+// The main walk of change.case$ over exbuf, for operand string S.
+void changecasewalk(int32_t s, int32_t type) {
+  bracelevel = 0;
+  bool prevcolon = false;
+  int32_t p = 0;
+  while (p < exbuflength) {
+    uint8_t c = exbuf[p];
+    // in titles the first character, and one after a colon and white space, keep their case
+    bool keepcase = p == 0 || (prevcolon && iswhite(exbuf[p - 1]));
+    if (c == '{') {
+      bracelevel++;
+      if (bracelevel == 1 && p + 4 <= exbuflength && exbuf[p + 1] == '\\' &&
+          (type != convert_title || !keepcase)) {
+        p = convertspecialchar(p + 1, type);
+      } else {
+        p++;
+      }
+      prevcolon = false;
+      continue;
+    }
+    if (c == '}') {
+      zdecrbracelevel(s);
+      prevcolon = false;
+    } else if (bracelevel == 0) {
+      switch (type) {
+        case convert_title:
+          if (!keepcase) zlowercase(exbuf, p, 1);
+          if (c == ':') prevcolon = true;
+          else if (!iswhite(c)) prevcolon = false;
+          break;
+        case convert_lower: zlowercase(exbuf, p, 1); break;
+        case convert_upper: zuppercase(exbuf, p, 1); break;
+        case convert_invalid: break;
+        default: caseconversionconfusion();
+      }
+    }
+    p++;
+  }
+  zcheckbracelevel(s);
+}
+
+bool isletterordigit(uint8_t c) { return lexclass[c] == lexalpha || lexclass[c] == lexdigit; }
+
+// Purifies the special character whose first backslash is at P (LEVEL 1),
+// writing what stays at Q; returns the position after it.
+int32_t purifyspecialchar(int32_t p, int32_t& q, int32_t& level) {
+  while (p < exbuflength && level > 0) {
+    p++;
+    int32_t name = p;
+    while (p < exbuflength && lexclass[exbuf[p]] == lexalpha) p++;
+    int32_t loc = zstrlookup(exbuf, name, p - name, hclass_controlseq, false);
+    if (hashfound) {
+      int32_t v = hashvalue[loc];
+      exbuf[q++] = exbuf[name];
+      if (v == cs_oe || v == cs_OE || v == cs_ae || v == cs_AE || v == cs_ss) exbuf[q++] = exbuf[name + 1];
+    }
+    while (p < exbuflength && exbuf[p] != '\\') {
+      uint8_t c = exbuf[p++];
+      if (c == '}') {
+        level--;
+        if (level == 0) break;
+      } else if (c == '{') {
+        level++;
+      } else if (isletterordigit(c)) {
+        exbuf[q++] = c;
+      }
+    }
+  }
+  return p;
+}
+
+// Bytes [from, to) of s, widened so that no two-byte character is cut.
+void keepwholechars(int32_t s, int32_t& from, int32_t& to) {
+  int32_t base = strstart[s], len = length(s);
+  int32_t k = 0;
+  while (k < len) {
+    int32_t next = k + (strpool[base + k] >= 0x80 ? 2 : 1);
+    if (from > k && from < next) from = k;
+    if (to > k && to < next) to = next <= len ? next : to - 1;
+    k = next;
+  }
+}
+
+// Measures the special character whose first backslash is at P (level 1).
+int32_t specialcharwidth(int32_t& p) {
+  int32_t width = 0;
+  while (p < exbuflength && bracelevel > 0) {
+    p++;
+    int32_t name = p;
+    if (p < exbuflength && lexclass[exbuf[p]] == lexalpha) {
+      while (p < exbuflength && lexclass[exbuf[p]] == lexalpha) p++;
+      int32_t loc = zstrlookup(exbuf, name, p - name, hclass_controlseq, false);
+      if (hashfound) {
+        switch (hashvalue[loc]) {
+          case cs_oe: width += 778; break;
+          case cs_OE: width += 1014; break;
+          case cs_ae: width += 722; break;
+          case cs_AE: width += 903; break;
+          case cs_ss: width += 500; break;
+          default: width += charwidth[exbuf[name]];
+        }
+      }
+    } else if (p < exbuflength) {
+      p++;  // a one-character name such as \" adds nothing itself
+    }
+    while (p < exbuflength && iswhite(exbuf[p])) p++;
+    while (p < exbuflength && exbuf[p] != '\\') {
+      uint8_t c = exbuf[p++];
+      if (c == '}') {
+        bracelevel--;
+        if (bracelevel == 0) break;
+      } else if (c == '{') {
+        bracelevel++;
+      } else {
+        width += charwidth[c];
+      }
+    }
+  }
+  return width;
+}
+
+}  // namespace
+
+void caseconversionconfusion() { confusionstop("Unknown type of case conversion"); }
+
+void zbracesunbalancedcomplaint(int32_t s) {
+  printtext("Warning--\"");
+  zprintapoolstr(s);
+  printtext("\" isn't a brace-balanced string");
+  bstmildexwarnprint();
+}
+
+void zdecrbracelevel(int32_t s) {
+  if (bracelevel == 0) {
+    zbracesunbalancedcomplaint(s);
+  } else {
+    bracelevel--;
+  }
+}
+
+void zcheckbracelevel(int32_t s) {
+  if (bracelevel > 0) zbracesunbalancedcomplaint(s);
+}
+
+void xaddperiod() {
+  int32_t s;
+  uint8_t kind;
+  popoperand(s, kind);
+  if (!checkkind(s, kind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  int32_t start = strstart[s], len = length(s);
+  if (len == 0) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  int32_t p = start + len - 1;
+  while (p > start && strpool[p] == '}') p--;
+  uint8_t c = strpool[p];
+  bool ends = c == '.' || c == '?' || c == '!';
+  // the ideographic full stop and the full-width . ? ! in EUC
+  if ((c == 0xA3 || c == 0xA5 || c == 0xA9 || c == 0xAA) && p > start && strpool[p - 1] == 0xA1) ends = true;
+  if (ends) {
+    repushstring(s);
+    return;
+  }
+  if (istemporary(s)) {
+    poolptr = start + len;
+    strroom(1);
+  } else {
+    strroom(len + 1);
+    copypoolbytes(start, start + len);
+  }
+  strpool[poolptr++] = '.';
+  pushnewstring();
+}
+
+void xchangecase() {
+  int32_t c, s;
+  uint8_t ckind, skind;
+  popoperand(c, ckind);
+  popoperand(s, skind);
+  if (!checkkind(c, ckind, litkind_str) || !checkkind(s, skind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  int32_t type = conversiontypeof(c);
+  if (type == convert_invalid) {
+    zprintapoolstr(c);
+    printtext(" is an illegal case-conversion string");
+    bstexwarnprint();
+  }
+  exbuflength = 0;
+  zaddbufpool(s);
+  changecasewalk(s, type);
+  addpoolbufandpush();
+}
+
+void xpurify() {
+  int32_t s;
+  uint8_t kind;
+  popoperand(s, kind);
+  if (!checkkind(s, kind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  exbuflength = 0;
+  zaddbufpool(s);
+  int32_t level = 0, q = 0, p = 0;
+  while (p < exbuflength) {
+    uint8_t c = exbuf[p++];
+    uint8_t cl = lexclass[c];
+    if (cl == lexwhite || cl == lexsep) {
+      exbuf[q++] = ' ';
+    } else if (cl == lexalpha || cl == lexdigit) {
+      exbuf[q++] = c;
+    } else if (c == '{') {
+      level++;
+      if (level == 1 && p < exbuflength && exbuf[p] == '\\') p = purifyspecialchar(p, q, level);
+    } else if (c == '}') {
+      if (level > 0) level--;
+    }
+  }
+  exbuflength = q;
+  addpoolbufandpush();
+}
+
+void xsubstring() {
+  int32_t n, i, s;
+  uint8_t nkind, ikind, skind;
+  popoperand(n, nkind);
+  popoperand(i, ikind);
+  popoperand(s, skind);
+  if (!checkkind(n, nkind, litkind_int) || !checkkind(i, ikind, litkind_int) ||
+      !checkkind(s, skind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  int32_t len = length(s);
+  if (n >= len && (i == 1 || i == -1)) {
+    repushstring(s);
+    return;
+  }
+  if (n <= 0 || i == 0 || i > len || i < -len) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  int32_t from, to;
+  if (i > 0) {
+    if (n > len + 1 - i) n = len + 1 - i;
+    from = i - 1;
+    to = from + n;
+  } else {
+    int32_t j = -i;
+    if (n > len + 1 - j) n = len + 1 - j;
+    to = len + 1 - j;
+    from = to - n;
+  }
+  keepwholechars(s, from, to);
+  int32_t start = strstart[s];
+  if (i == 1 && istemporary(s)) {
+    poolptr = start + to;
+  } else {
+    strroom(to - from);
+    copypoolbytes(start + from, start + to);
+  }
+  pushnewstring();
+}
+
+void xtextlength() {
+  int32_t s;
+  uint8_t kind;
+  popoperand(s, kind);
+  if (!checkkind(s, kind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  const uint8_t* t = strpool + strstart[s];
+  int32_t len = length(s), p = 0, depth = 0, count = 0;
+  while (p < len) {
+    uint8_t c = t[p++];
+    if (c == '{') {
+      depth++;
+      if (depth == 1 && p < len && t[p] == '\\') {
+        // a special character counts one, whatever it holds
+        count++;
+        while (p < len && depth > 0) {
+          if (t[p] == '}') depth--;
+          else if (t[p] == '{') depth++;
+          p++;
+        }
+      }
+    } else if (c == '}') {
+      if (depth > 0) depth--;
+    } else {
+      count++;
+    }
+  }
+  zpushlitstk(count, litkind_int);
+}
+
+void xtextprefix() {
+  int32_t n, s;
+  uint8_t nkind, skind;
+  popoperand(n, nkind);
+  popoperand(s, skind);
+  if (!checkkind(n, nkind, litkind_int) || !checkkind(s, skind, litkind_str)) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  if (n <= 0) {
+    zpushlitstk(snull, litkind_str);
+    return;
+  }
+  int32_t start = strstart[s], len = length(s);
+  const uint8_t* t = strpool + start;
+  int32_t p = 0, depth = 0, count = 0;
+  while (count < n && p < len) {
+    uint8_t c = t[p++];
+    if (c == '{') {
+      depth++;
+      if (depth == 1 && p < len && t[p] == '\\') {
+        count++;
+        while (p < len && depth > 0) {
+          if (t[p] == '}') depth--;
+          else if (t[p] == '{') depth++;
+          p++;
+        }
+      }
+    } else if (c == '}') {
+      if (depth > 0) depth--;
+    } else if (c < 0x80) {
+      count++;
+    } else {
+      count += 2;
+      if (p < len) p++;
+    }
+  }
+  if (istemporary(s)) {
+    poolptr = start + p;
+    strroom(depth);
+  } else {
+    strroom(p + depth);
+    copypoolbytes(start, start + p);
+  }
+  for (int32_t k = 0; k < depth; k++) strpool[poolptr++] = '}';
+  pushnewstring();
+}
+
+void xwidth() {
+  int32_t s;
+  uint8_t kind;
+  popoperand(s, kind);
+  if (!checkkind(s, kind, litkind_str)) {
+    zpushlitstk(0, litkind_int);
+    return;
+  }
+  exbuflength = 0;
+  zaddbufpool(s);
+  int32_t width = 0, p = 0;
+  bracelevel = 0;
+  while (p < exbuflength) {
+    uint8_t c = exbuf[p++];
+    if (c == '{') {
+      bracelevel++;
+      if (bracelevel == 1 && p < exbuflength && exbuf[p] == '\\') {
+        width += specialcharwidth(p);
+      } else {
+        width += charwidth['{'];
+      }
+    } else if (c == '}') {
+      zdecrbracelevel(s);
+      width += charwidth['}'];
+    } else {
+      width += charwidth[c];
+    }
+  }
+  zcheckbracelevel(s);
+  zpushlitstk(width, litkind_int);
+}
+
+void xiskanjistr() {
+  int32_t s;
+  uint8_t kind;
+  popoperand(s, kind);
+  if (!checkkind(s, kind, litkind_str)) {
+    zpushlitstk(0, litkind_int);
+    return;
+  }
+  int32_t found = 0;
+  for (int32_t k = strstart[s]; k < strstart[s + 1]; k++)
+    if (strpool[k] >= 0x80) found = 1;
+  zpushlitstk(found, litkind_int);
+}
+
+}  // namespace kessari

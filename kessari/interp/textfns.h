@@ -1,0 +1,42 @@
+// The text built-ins of the style language (add.period$, change.case$,
+// purify$, substring$, text.length$, text.prefix$, width$, is.kanji.str$) and
+// the brace-balance checks that the name built-ins share. They understand
+// braced groups, special characters ({\...}) and two-byte EUC characters.
+#pragma once
+
+#include <cstdint>
+
+namespace kessari {
+
+extern int32_t bracelevel;  // brace depth while walking exbuf
+
+// Values of the control-sequence names (hash class hclass_controlseq).
+inline constexpr int32_t cs_i = 0, cs_j = 1, cs_oe = 2, cs_OE = 3, cs_ae = 4, cs_AE = 5, cs_aa = 6,
+                         cs_AA = 7, cs_o = 8, cs_O = 9, cs_l = 10, cs_L = 11, cs_ss = 12;
+
+// Case conversions of change.case$.
+inline constexpr int32_t convert_title = 0;
+inline constexpr int32_t convert_lower = 1;
+inline constexpr int32_t convert_upper = 2;
+inline constexpr int32_t convert_invalid = 3;
+
+// A "}" of string S with no group open: complain, else close one level.
+void zdecrbracelevel(int32_t s);
+// A group of S left open at the end: complain.
+void zcheckbracelevel(int32_t s);
+// Warning that S isn't brace-balanced (counted as a warning).
+void zbracesunbalancedcomplaint(int32_t s);
+
+// change.case$ met a conversion type it doesn't know: the run stops.
+[[noreturn]] void caseconversionconfusion();
+
+void xaddperiod();    // add.period$
+void xchangecase();   // change.case$
+void xpurify();       // purify$
+void xsubstring();    // substring$
+void xtextlength();   // text.length$
+void xtextprefix();   // text.prefix$
+void xwidth();        // width$
+void xiskanjistr();   // is.kanji.str$
+
+}  // namespace kessari

@@ -1,0 +1,33 @@
+// The built-ins that send a string out of the run: write$ to the
+// bibliography file's output buffer, warning$ to both message channels.
+#include "kessari/core/messages.h"
+#include "kessari/interp/builtins.h"
+#include "kessari/interp/execute.h"
+#include "kessari/interp/output.h"
+
+namespace kessari {
+
+void xwrite() {
+  int32_t a = 0;
+  uint8_t ta;
+  zzpoplitstk(&a, &ta);
+  if (ta != litkind_str)
+    zprintwrongstklit(a, ta, litkind_str);
+  else
+    zaddoutpool(a);
+}
+
+void xwarning() {
+  int32_t a = 0;
+  uint8_t ta;
+  zzpoplitstk(&a, &ta);
+  if (ta != litkind_str) {
+    zprintwrongstklit(a, ta, litkind_str);
+    return;
+  }
+  printtext("Warning--");
+  zprintlit(a, ta);
+  markwarning();
+}
+
+}  // namespace kessari

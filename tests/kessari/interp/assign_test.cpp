@@ -1,0 +1,149 @@
+// Assignment to each class of variable and reading the value back: the size
+// limits of string entry variables and string globals (cut with a warning,
+// never inside a two-byte character), the end byte 127 of an entry string,
+// and what can't be assigned.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kessari/database/dbstate.h"
+#include "kessari/interp/builtins.h"
+#include "tests/kessari/interp/interprun.h"
+
+using namespace kessari;
+
+namespace {
+
+const std::string kanji = "\xA4\xA2";
+
+int32_t location(const std::string& name, uint8_t cls, int32_t value) {
+  int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>(name.data()), 0,
+                           static_cast<int32_t>(name.size()), hclass_stylefn, true);
+  fnclass[loc] = cls;
+  hashvalue[loc] = value;
+  cmdstrptr = strptr;
+  return loc;
+}
+
+// Citation 0 of one, with the empty sort key, inside an iteration.
+void oneentry() {
+  interp_test::fresh_command();
+  citelist[0] = kessari_test::string_of("Key1", hclass_cite);
+  cmdstrptr = strptr;
+  numcites = 1;
+  citeptr = 0;
+  entrystrs[0] = entstrend;
+  messwithentries = true;
+}
+
+int32_t sortkeyloc() { return location("sort.key$", fclass_strentryvar, sortkeynum); }
+
+// Assigns TEXT (a temporary) to the variable at LOC, then pushes the
+// variable and gives its text.
+std::string assignandread(int32_t loc, const std::string& text) {
+  interp_test::push_temp(text);
+  zpushlitstk(loc, litkind_fn);
+  xgets();
+  zexecutefn(loc);
+  int32_t value;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(strptr, cmdstrptr);
+  return interp_test::text_of(value);
+}
+
+TEST(Assignment, StringEntryVariablesKeepAtMost250BytesAndNoHalfCharacter) {
+  struct {
+    std::string value, stored;
+  } cases[] = {
+      {std::string(250, 'a'), std::string(250, 'a')},
+      {std::string(251, 'a'), std::string(250, 'a')},
+      {std::string(249, 'a') + kanji, std::string(249, 'a')},
+      {std::string(248, 'a') + kanji + "b", std::string(248, 'a') + kanji},
+      {"ab\x7F" "cd", "ab"},
+  };
+  for (const auto& c : cases) {
+    oneentry();
+    EXPECT_EQ(assignandread(sortkeyloc(), c.value), c.stored) << c.value.size();
+    bool warned = c.value.size() > 250;
+    EXPECT_EQ(kessari_test::log_text(),
+              warned ? "Warning--you've exceeded 250, the entry-string-size, for entry Key1\n"
+                       "while executing--line 7 of file sty.bst\n"
+                       "*Please notify the bibstyle designer*\n"
+                     : "");
+    EXPECT_EQ(history, warned ? histwarning : histclean);
+  }
+}
+
+TEST(Assignment, StringGlobalsCopyTemporariesUpTo3000BytesAndSharePermanents) {
+  struct {
+    std::string value, stored;
+  } cases[] = {
+      {std::string(3000, 'g'), std::string(3000, 'g')},
+      {std::string(3001, 'g'), std::string(3000, 'g')},
+      {std::string(2999, 'g') + kanji, std::string(2999, 'g')},
+  };
+  for (const auto& c : cases) {
+    interp_test::fresh_command();
+    int32_t var = location("glob", fclass_strglobalvar, 0);
+    EXPECT_EQ(assignandread(var, c.value), c.stored) << c.value.size();
+    EXPECT_EQ(kessari_test::log_text(),
+              c.value.size() > 3000 ? "Warning--you've exceeded 3000, the global-string-size,\n"
+                                      "while executing--line 7 of file sty.bst\n"
+                                      "*Please notify the bibstyle designer*\n"
+                                    : "");
+  }
+  interp_test::fresh_command();
+  int32_t var = location("glob", fclass_strglobalvar, 0);
+  int32_t p = interp_test::perm("shared");
+  zexecutefn(var);  // never assigned: the empty string
+  int32_t value;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(kind, litkind_str);
+  EXPECT_EQ(interp_test::text_of(value), "");
+  zpushlitstk(p, litkind_str);
+  zpushlitstk(var, litkind_fn);
+  xgets();
+  EXPECT_EQ(glbstrptr[0], p);
+}
+
+TEST(Assignment, IntegerVariablesAndWrongValues) {
+  oneentry();
+  numentints = 1;
+  int32_t count = location("count", fclass_intentryvar, 0);
+  int32_t total = location("total", fclass_intglobalvar, 0);
+  zpushlitstk(12, litkind_int);
+  zpushlitstk(count, litkind_fn);
+  xgets();
+  EXPECT_EQ(entryints[0], 12);
+  zpushlitstk(-3, litkind_int);
+  zpushlitstk(total, litkind_fn);
+  xgets();
+  EXPECT_EQ(hashvalue[total], -3);
+  interp_test::push_perm("x");
+  zpushlitstk(total, litkind_fn);
+  xgets();
+  EXPECT_EQ(hashvalue[total], -3);
+  EXPECT_EQ(kessari_test::log_text(),
+            "\"x\" is a string literal, not an integer, for entry Key1\n"
+            "while executing---line 7 of file sty.bst\n");
+}
+
+TEST(Assignment, RefusesEntryVariablesOutsideIterationsAndNonvariables) {
+  interp_test::fresh_command();
+  zpushlitstk(1, litkind_int);
+  zpushlitstk(bskip, litkind_fn);
+  xgets();
+  interp_test::push_perm("k");
+  zpushlitstk(sortkeyloc(), litkind_fn);
+  xgets();
+  EXPECT_EQ(kessari_test::log_text(),
+            "You can't assign to type built-in, a nonvariable function class\n"
+            "while executing---line 7 of file sty.bst\n"
+            "You can't mess with entries here\n"
+            "while executing---line 7 of file sty.bst\n");
+  EXPECT_EQ(litstkptr, 0);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Shared set-up of the interpreter's unit tests: a fresh run with a style
+// name for the error frames, a captured bibliography file, and helpers that
+// make strings and read the stack.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/pool.h"
+#include "kessari/interp/execute.h"
+#include "kessari/style/stylestate.h"
+#include "tests/kessari/support/runstate.h"
+
+namespace interp_test {
+
+inline kessari::kstream bblstream;
+
+// A fresh run inside a command: the style file is "sty", on line 7, and the
+// .bbl goes to a temporary file (EUC bytes unchanged).
+inline void fresh_command() {
+  kessari_test::fresh_run();
+  kessari::bststr = kessari_test::string_of("sty", kessari::hclass_stylefile);
+  kessari::bstlinenum = 7;
+  if (bblstream.file) std::fclose(bblstream.file);
+  bblstream.file = std::tmpfile();
+  kessari::set_stream_code(&bblstream, 20);
+  kessari::bblfile = &bblstream;
+  kessari::initcommandexecution();
+  kessari::messwithentries = false;
+}
+
+inline std::string bbl_text() {
+  std::fflush(bblstream.file);
+  long end = std::ftell(bblstream.file);
+  std::string text(static_cast<size_t>(end), '\0');
+  std::rewind(bblstream.file);
+  text.resize(std::fread(text.data(), 1, text.size(), bblstream.file));
+  std::fseek(bblstream.file, 0, SEEK_END);
+  return text;
+}
+
+inline std::string text_of(int32_t s) {
+  return std::string(reinterpret_cast<const char*>(kessari::strpool + kessari::strstart[s]),
+                     static_cast<size_t>(kessari::length(s)));
+}
+
+// Pushes TEXT as a new temporary string.
+inline void push_temp(const std::string& text) {
+  kessari::exbuflength = 0;
+  for (char c : text) kessari::exbuf[kessari::exbuflength++] = static_cast<uint8_t>(c);
+  kessari::addpoolbufandpush();
+}
+
+// A permanent string: entered while no temporary exists, and counted as
+// made before the command began.
+inline int32_t perm(const std::string& text) {
+  int32_t s = kessari_test::string_of(text, kessari::hclass_text);
+  kessari::cmdstrptr = kessari::strptr;
+  return s;
+}
+
+inline void push_perm(const std::string& text) { kessari::zpushlitstk(perm(text), kessari::litkind_str); }
+
+inline bool fatal(void (*f)()) {
+  try {
+    f();
+  } catch (const kessari::fatal_stop&) {
+    return true;
+  }
+  return false;
+}
+
+}  // namespace interp_test

@@ -1,0 +1,143 @@
+// The literal stack: its limit, the empty pop, the release of temporaries in
+// stack order, the end-of-run check, and the reports of literals of the
+// wrong kind, with and without the entry being processed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "kessari/database/dbstate.h"
+#include "tests/kessari/interp/interprun.h"
+
+using namespace kessari;
+using interp_test::fatal;
+
+namespace {
+
+const std::string frame = "while executing---line 7 of file sty.bst\n";
+
+TEST(LiteralStack, HoldsAHundredEntriesAndStopsAtTheNext) {
+  interp_test::fresh_command();
+  for (int i = 0; i < 100; i++) zpushlitstk(i, litkind_int);
+  EXPECT_EQ(litstkptr, 100);
+  EXPECT_TRUE(fatal([] { zpushlitstk(0, litkind_int); }));
+  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's literal-stack size 100\n");
+}
+
+TEST(LiteralStack, AnEmptyPopIsReportedWithTheEntryOnlyInsideIterations) {
+  interp_test::fresh_command();
+  int32_t value = 42;
+  uint8_t kind = litkind_int;
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(kind, litkind_empty);
+  EXPECT_EQ(value, 42);
+  EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack\n" + frame);
+  EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
+  EXPECT_EQ(history, histerror);
+
+  interp_test::fresh_command();
+  citelist[3] = kessari_test::string_of("Knuth84", hclass_cite);
+  citeptr = 3;
+  messwithentries = true;
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack for entry Knuth84\n" + frame);
+}
+
+TEST(LiteralStack, PoppedTemporariesGiveTheirPoolSpaceBack) {
+  interp_test::fresh_command();
+  int32_t before = strptr;
+  int32_t poolbefore = poolptr;
+  interp_test::push_temp("one");
+  interp_test::push_temp("two");
+  int32_t value;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(interp_test::text_of(value), "two");  // still readable
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(interp_test::text_of(value), "one");
+  EXPECT_EQ(strptr, before);
+  EXPECT_EQ(poolptr, poolbefore);
+  checkcommandexecution();
+  EXPECT_EQ(kessari_test::log_text(), "");
+}
+
+TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
+  interp_test::fresh_command();
+  interp_test::push_temp("older");
+  interp_test::push_temp("newer");
+  std::swap(litstack[0], litstack[1]);
+  EXPECT_TRUE(fatal([] {
+    int32_t value;
+    uint8_t kind;
+    zzpoplitstk(&value, &kind);
+  }));
+  EXPECT_EQ(kessari_test::log_text(),
+            "Nontop top of string stack---this can't happen\n*Please notify the Cortel maintainer*\n");
+
+  interp_test::fresh_command();
+  makestring();  // a temporary string that was never pushed
+  EXPECT_TRUE(fatal(checkcommandexecution));
+  EXPECT_EQ(kessari_test::log_text(),
+            "Nonempty empty string stack---this can't happen\n*Please notify the Cortel maintainer*\n");
+}
+
+TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSize) {
+  interp_test::fresh_command();
+  int32_t half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
+  exbuflength = 0;
+  zaddbufpool(half);
+  zaddbufpool(half);
+  EXPECT_EQ(exbuflength, 3000);
+  EXPECT_TRUE(fatal([] { zaddbufpool(kessari_test::string_of("h", hclass_text)); }));
+  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's buffer size 3000\n");
+}
+
+TEST(LiteralStack, WhatARunLeavesIsPrintedTopFirstAndReported) {
+  interp_test::fresh_command();
+  int32_t title = kessari_test::string_of("title", hclass_stylefn);
+  cmdstrptr = strptr;
+  zpushlitstk(5, litkind_int);
+  zpushlitstk(bskip, litkind_fn);
+  zpushlitstk(title, litkind_missing);
+  interp_test::push_temp("text");
+  checkcommandexecution();
+  EXPECT_EQ(kessari_test::log_text(),
+            "ptr=4, stack=\ntext\ntitle\nskip$\n5\n---the literal stack isn't empty\n" + frame);
+  EXPECT_EQ(litstkptr, 0);
+  EXPECT_EQ(history, histerror);
+}
+
+TEST(LiteralStack, WrongKindReportsNameTheLiteralAndWhatItIsNot) {
+  struct {
+    const char* text;  // of the string or the missing field's name
+    int32_t value;
+    uint8_t kind, wanted;
+    std::string report;
+  } cases[] = {
+      {nullptr, -5, litkind_int, litkind_str, "-5 is an integer literal, not a string,\n"},
+      {"ab", 0, litkind_str, litkind_fn, "\"ab\" is a string literal, not a function,\n"},
+      {nullptr, 0, litkind_fn, litkind_int, "`skip$' is a function literal, not an integer,\n"},
+      {"title", 0, litkind_missing, litkind_str, "`title' is a missing field, not a string,\n"},
+  };
+  for (const auto& c : cases) {
+    interp_test::fresh_command();
+    int32_t value = c.text ? kessari_test::string_of(c.text, hclass_text)
+                           : c.kind == litkind_fn ? bskip : c.value;
+    zprintwrongstklit(value, c.kind, c.wanted);
+    EXPECT_EQ(kessari_test::log_text(), c.report + frame);
+  }
+  interp_test::fresh_command();
+  zprintwrongstklit(0, litkind_empty, litkind_int);  // the empty pop was reported already
+  EXPECT_EQ(kessari_test::log_text(), "");
+  EXPECT_EQ(history, histclean);
+}
+
+TEST(LiteralStack, PrintingAnEmptyOrUnknownKindIsFatal) {
+  interp_test::fresh_command();
+  EXPECT_TRUE(fatal([] { zprintlit(0, litkind_empty); }));
+  EXPECT_EQ(kessari_test::log_text().rfind("Illegal literal type---this can't happen\n", 0), 0u);
+  interp_test::fresh_command();
+  EXPECT_TRUE(fatal([] { zprintstklit(0, 9); }));
+  EXPECT_EQ(kessari_test::log_text().rfind("Unknown literal type---this can't happen\n", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// num.names$ and format.name$ over tables of real names, Latin and Japanese,
+// with the expected layouts and reports worked out from the splitting and
+// formatting rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kessari/interp/names.h"
+#include "tests/kessari/interp/textfns_harness.h"
+
+using namespace kessari;
+using namespace kessari_test;
+
+namespace {
+
+const std::string natsume = euc("夏目　漱石");
+const std::string akutagawa = euc("芥川　龍之介");
+
+TEST(NumNames, CountsSeparatedNames) {
+  const std::pair<std::string, int32_t> cases[] = {
+      {"", 0},
+      {"Alice", 1},
+      {"A and B", 2},
+      {"A AND B aNd C", 3},
+      {"Anderson and Band", 2},
+      {"Sandy Brandt", 1},
+      {"{Procter and Gamble}", 1},
+      {"and B", 1},
+      {"A and", 1},
+      {"A and ", 2},
+      {"A and  and B", 3},
+      {natsume + euc("、") + akutagawa, 2},
+      {natsume + euc("，") + akutagawa, 2},
+      {natsume + euc("、"), 1},
+      {natsume, 1},
+  };
+  for (const auto& [list, expected] : cases) {
+    for (bool temporary : {false, true}) {
+      outcome r = run_builtin(xnumnames, {temporary ? tmp(list) : str(list)});
+      EXPECT_EQ(r.kind, litkind_int);
+      EXPECT_EQ(r.value, expected) << list;
+      EXPECT_EQ(r.messages, "") << list;
+    }
+  }
+}
+
+TEST(NumNames, UnbalancedListsWarn) {
+  outcome r = run_builtin(xnumnames, {str("A and {B")});
+  EXPECT_EQ(r.value, 2);
+  expect_messages(r.messages, {"Warning--\"A and {B\" isn't a brace-balanced string"});
+  EXPECT_EQ(r.history, histwarning);
+
+  r = run_builtin(xnumnames, {str("A} and B")});
+  EXPECT_EQ(r.value, 2);
+  expect_messages(r.messages, {"Warning--\"A} and B\" isn't a brace-balanced string"});
+
+  r = run_builtin(xnumnames, {num(2)});
+  EXPECT_EQ(r.kind, litkind_int);
+  EXPECT_EQ(r.value, 0);
+  expect_messages(r.messages, {", not a string,"});
+}
+
+struct namecase {
+  std::string list;
+  int32_t index;
+  std::string format;
+  std::string expected;
+  std::vector<std::string> messages = {};
+};
+
+void expect_formatted(const namecase& c) {
+  for (bool temporary : {false, true}) {
+    // the format is pushed last, so as a temporary it is the newer one
+    outcome r = run_builtin(xformatname, {temporary ? tmp(c.list) : str(c.list), num(c.index),
+                                          temporary ? tmp(c.format) : str(c.format)});
+    SCOPED_TRACE("name " + std::to_string(c.index) + " of \"" + c.list + "\" as \"" + c.format + "\"");
+    EXPECT_EQ(r.kind, litkind_str);
+    EXPECT_EQ(r.text, c.expected);
+    expect_messages(r.messages, c.messages);
+  }
+}
+
+const char* const vlfj = "{vv~}{ll}{, jj}{, f.}";
+const char* const fvlj = "{ff~}{vv~}{ll}{, jj}";
+const char* const fdvl = "{f.~}{vv~}{ll}";
+
+TEST(FormatName, TheUsualLayouts) {
+  const namecase cases[] = {
+      {"Jean-Paul Sartre", 1, fdvl, "J.-P. Sartre"},
+      {"Jean-Paul Sartre", 1, fvlj, "Jean-Paul Sartre"},
+      {"Jean-Paul Sartre", 1, vlfj, "Sartre, J.-P."},
+      {"Johannes Diderik van der Waals", 1, fvlj, "Johannes~Diderik van~der Waals"},
+      {"Johannes Diderik van der Waals", 1, fdvl, "J.~D. van~der Waals"},
+      {"Johannes Diderik van der Waals", 1, vlfj, "van~der Waals, J.~D."},
+      {"Johannes Diderik van der Waals", 1, "{l}{f}", "WJ.~D"},
+      {"van der Waals, Johannes Diderik", 1, fvlj, "Johannes~Diderik van~der Waals"},
+      {"van der Waals, Johannes Diderik", 1, vlfj, "van~der Waals, J.~D."},
+      {"van der Waals, Johannes Diderik", 1, "{l}{f}", "WJ.~D"},
+      {"King, Jr., Martin Luther", 1, fvlj, "Martin~Luther King, Jr."},
+      {"King, Jr., Martin Luther", 1, vlfj, "King, Jr., M.~L."},
+      {"{Procter and Gamble}", 1, fvlj, "{Procter and Gamble}"},
+      {"{Procter and Gamble}", 1, "{l}{f}", "P"},
+      {"Ay{\\c{s}}e {\\\"U}nal", 1, fdvl, "A.~{\\\"U}nal"},
+      {"Ay{\\c{s}}e {\\\"U}nal", 1, vlfj, "{\\\"U}nal, A."},
+      {"Ay{\\c{s}}e {\\\"U}nal", 1, "{l}{f}", "{\\\"U}A"},
+      {"Mary-Ann O'Neil", 1, fdvl, "M.-A. O'Neil"},
+      {"Mary-Ann O'Neil", 1, fvlj, "Mary-Ann O'Neil"},
+      {"Maria de la Cruz Lopez", 1, fvlj, "Maria de~la Cruz~Lopez"},
+      {"Maria de la Cruz Lopez", 1, vlfj, "de~la Cruz~Lopez, M."},
+  };
+  for (const namecase& c : cases) expect_formatted(c);
+}
+
+TEST(FormatName, PartsAndTies) {
+  const namecase cases[] = {
+      // a short von keeps its tie, a longer one gets a space
+      {"Charles de Gaulle", 1, "{vv~}{ll}", "de~Gaulle"},
+      {"Ludwig van Beethoven", 1, "{vv~}{ll}", "van Beethoven"},
+      // a special character counts one text character
+      {"Pierre {\\'a}b Cde", 1, fvlj, "Pierre {\\'a}b~Cde"},
+      {"Pierre {\\'A}b Cde", 1, "{ff}/{vv}/{ll}", "Pierre~{\\'A}b//Cde"},
+      // a special character starts a von word by its control sequence
+      {"Anders {\\o}rsted Hansen", 1, vlfj, "{\\o}rsted Hansen, A."},
+      {"Anders {\\O}rsted Hansen", 1, vlfj, "Hansen, A.~{\\O}."},
+      // letters inside a nested group are text, not a part
+      {"John Smith", 1, "{{\\sc }ll}", "{\\sc }Smith"},
+      // a single token is a last name only
+      {"Aristotle", 1, fvlj, "Aristotle"},
+      {"Aristotle", 1, "{f.}", ""},
+      // hyphenated words before the last word belong to the last name
+      {"Hans Muller-Thurgau", 1, fdvl, "H.~Muller-Thurgau"},
+      {"Hans Muller-Thurgau", 1, "{ll}", "Muller-Thurgau"},
+      // a part that is empty writes nothing, its text included
+      {"John Smith", 1, "{ll}{ (jj)}", "Smith"},
+      // text outside groups is copied, letters included
+      {"John Smith", 1, "Dr. {ll}: {f.}", "Dr. Smith: J."},
+      // the text between tokens can be given
+      {"Johannes Diderik van der Waals", 1, "{ff{-}}", "Johannes-Diderik"},
+      {"Johannes Diderik van der Waals", 1, "{f{}}", "JD"},
+      {"A. Uthor AND B. Writer", 2, "{ff~}{ll}", "B.~Writer"},
+      {"Sandy Band and Bob Grand", 2, "{ll}", "Grand"},
+      // an index below 1 formats an empty name, without a report
+      {"John Smith", 0, "<{ll}>", "<>"},
+  };
+  for (const namecase& c : cases) expect_formatted(c);
+}
+
+TEST(FormatName, JapaneseNames) {
+  const std::string list = natsume + euc("、") + akutagawa;
+  const namecase cases[] = {
+      {list, 1, "{ff}{ll}", euc("夏目漱石")},
+      {list, 1, "{f.~}{ll}", euc("夏") + ". " + euc("漱石")},
+      {list, 2, "{ff~}{ll}", euc("芥川") + " " + euc("龍之介")},
+      {natsume + euc("，") + akutagawa, 2, "{ll}", euc("龍之介")},
+      // a list ending in the comma has one name, and the comma is no part of it
+      {natsume + euc("、"), 1, "{ll}", euc("漱石")},
+      {list, 3, "{ll}", euc("龍之介"), {"There aren't 3 names in \"" + list + "\""}},
+  };
+  for (const namecase& c : cases) expect_formatted(c);
+}
+
+TEST(FormatName, ReportsAboutTheName) {
+  const namecase cases[] = {
+      {"Smith, John,", 1, "{ff~}{ll}", "John Smith", {"Name 1 in \"Smith, John,\" has a comma at the end"}},
+      {"Doe, Jr., John, Extra", 1, "{ff~}{ll}", "John~Extra Doe",
+       {"Too many commas in name 1 of \"Doe, Jr., John, Extra\""}},
+      {"Jo}hn Smith", 1, "{ff~}{ll}", "John Smith",
+       {"Warning--\"Jo}hn Smith\" isn't a brace-balanced string", "Name 1 of \"Jo}hn Smith\" isn't brace balanced"}},
+      {"A and B", 3, "{ll}", "B", {"There aren't 3 names in \"A and B\""}},
+      {"", 1, "{ll}", "", {"There is no name in \"\""}},
+  };
+  for (const namecase& c : cases) expect_formatted(c);
+}
+
+TEST(FormatName, ReportsAboutTheFormat) {
+  const namecase cases[] = {
+      {"John Smith", 1, "{ff~}{x}{ll}", "John Smith",
+       {"The format string \"{ff~}{x}{ll}\" has an illegal brace-level-1 letter"}},
+      {"John Smith", 1, "{ll}{fx}", "Smith", {"The format string \"{ll}{fx}\" has an illegal brace-level-1 letter"}},
+      {"John Smith", 1, "{ll}}", "Smith", {"Warning--\"{ll}}\" isn't a brace-balanced string"}},
+      {"John Smith", 1, "x{ll", "x", {"Warning--\"x{ll\" isn't a brace-balanced string"}},
+  };
+  for (const namecase& c : cases) expect_formatted(c);
+  outcome r = run_builtin(xformatname, {str("John Smith"), str("1"), str("{ll}")});
+  EXPECT_EQ(r.text, "");
+  expect_messages(r.messages, {"\"1\" is a string literal, not an integer,"});
+  EXPECT_EQ(r.history, histerror);
+}
+
+TEST(FormatName, ResultBeyondTheScratchBufferStops) {
+  fresh_run();
+  int32_t list = string_of(std::string(1000, 'x'), hclass_text);
+  int32_t format = string_of("{ll}{ll}{ll}{ll}", hclass_text);
+  initcommandexecution();
+  zpushlitstk(list, litkind_str);
+  zpushlitstk(1, litkind_int);
+  zpushlitstk(format, litkind_str);
+  EXPECT_THROW(xformatname(), fatal_stop);
+  EXPECT_NE(term_text().find("buffer size 3000"), std::string::npos) << term_text();
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The output buffer of the bibliography file: trailing white space, breaks at
+// white space with the indented continuation, forced breaks with "%" that
+// keep two-byte characters whole, and the size limit of the pending text.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kessari/interp/output.h"
+#include "tests/kessari/interp/interprun.h"
+
+using namespace kessari;
+using interp_test::bbl_text;
+
+namespace {
+
+void write(const std::string& text) {
+  zaddoutpool(kessari_test::string_of(text, hclass_text));
+}
+
+std::string rep(int n, char c) { return std::string(static_cast<size_t>(n), c); }
+
+// Seventeen five-letter words: spaces at 5, 11, ... 77, 83 ...
+std::string words(int from, int to) {
+  std::string s;
+  for (int k = from; k < to; k++) {
+    if (k > from) s += ' ';
+    s += rep(5, static_cast<char>('a' + k));
+  }
+  return s;
+}
+
+std::string alphabet(int n) {
+  std::string s;
+  for (int i = 0; i < n; i++) s += static_cast<char>('a' + i % 26);
+  return s;
+}
+
+TEST(OutputBuffer, WritesLinesAsTheyAreBroken) {
+  const std::string kanji = "\xA4\xA2";
+  const std::string az200 = alphabet(200);
+  const std::string gap2 = "aa b" + rep(99, 'b');
+  struct {
+    const char* what;
+    std::vector<std::string> writes;  // each followed by nothing; newline$ at the end
+    std::string bbl;
+  } cases[] = {
+      {"nothing pending", {}, "\n"},
+      {"only white space", {"  \t "}, ""},
+      {"trailing white space dropped", {"ab", "  \t"}, "ab\n"},
+      {"pieces join on one line", {"abc", "def"}, "abcdef\n"},
+      {"break at the last white space before 79",
+       {words(0, 17)},
+       words(0, 13) + "\n" + "  " + words(13, 17) + "\n"},
+      {"white space at 79 is used", {rep(79, 'a') + " bbb"}, rep(79, 'a') + "\n  bbb\n"},
+      {"white space at 3 is used, the continuation then forced",
+       {"aaa " + rep(100, 'b')},
+       "aaa\n" + ("  " + rep(76, 'b')) + "%\n" + rep(24, 'b') + "\n"},
+      {"white space at 2 is no break", {gap2}, gap2.substr(0, 78) + "%\n" + gap2.substr(78) + "\n"},
+      {"forced breaks while more than 79 remain",
+       {az200},
+       az200.substr(0, 78) + "%\n" + az200.substr(78, 78) + "%\n" + az200.substr(156) + "\n"},
+      {"two-byte character on 77 and 78 starts the next line",
+       {rep(77, 'a') + kanji + rep(20, 'b')},
+       rep(77, 'a') + "%\n" + kanji + rep(20, 'b') + "\n"},
+      {"two-byte character on 76 and 77 stays",
+       {rep(76, 'a') + kanji + rep(20, 'b')},
+       rep(76, 'a') + kanji + "%\n" + rep(20, 'b') + "\n"},
+  };
+  for (const auto& c : cases) {
+    interp_test::fresh_command();
+    for (const auto& w : c.writes) write(w);
+    outputbblline();
+    EXPECT_EQ(bbl_text(), c.bbl) << c.what;
+  }
+}
+
+TEST(OutputBuffer, KeepsPendingTextAcrossCallsAndLosesItWithoutANewline) {
+  interp_test::fresh_command();
+  write("left ");
+  EXPECT_EQ(bbl_text(), "");
+  write("over");
+  outputbblline();
+  write("never written");
+  EXPECT_EQ(bbl_text(), "left over\n");
+}
+
+TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
+  interp_test::fresh_command();
+  write(rep(3000, 'a'));  // fits, and is broken into lines
+  outputbblline();
+  EXPECT_EQ(history, histclean);
+  write("abc");
+  const std::string big = rep(2998, 'x');
+  bool stopped = false;
+  try {
+    write(big);
+  } catch (const fatal_stop&) {
+    stopped = true;
+  }
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's output buffer size 3000\n");
+  EXPECT_EQ(history, histfatal);
+}
+
+// Lines of mixed text never exceed 79 bytes and never end inside a two-byte
+// character, and only white space is lost between them.
+TEST(OutputBuffer, RandomTextKeepsCharactersWholeWithinTheWidth) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 20; round++) {
+    interp_test::fresh_command();
+    std::string all;
+    for (int w = 0; w < 30; w++) {
+      std::string piece;
+      int n = static_cast<int>(rng() % 40);
+      for (int i = 0; i < n; i++) {
+        unsigned r = rng() % 10;
+        piece += r == 0 ? std::string(" ") : r < 4 ? std::string("\xB0\xA1") : std::string(1, 'x');
+      }
+      write(piece);
+      all += piece;
+    }
+    outputbblline();
+    std::string bbl = bbl_text();
+    std::string rebuilt;
+    size_t start = 0;
+    while (start < bbl.size()) {
+      size_t end = bbl.find('\n', start);
+      std::string line = bbl.substr(start, end - start);
+      start = end + 1;
+      EXPECT_LE(line.size(), 79u);
+      std::string body = line;
+      if (!body.empty() && body.back() == '%') body.pop_back();
+      for (size_t i = 0; i < body.size(); i += static_cast<uint8_t>(body[i]) > 127 ? 2 : 1)
+        ASSERT_LE(i + (static_cast<uint8_t>(body[i]) > 127 ? 2 : 1), body.size()) << line;
+      for (char ch : body)
+        if (ch != ' ') rebuilt += ch;
+    }
+    std::string expected;
+    for (char ch : all)
+      if (ch != ' ') expected += ch;
+    EXPECT_EQ(rebuilt, expected);
+  }
+}
+
+}  // namespace

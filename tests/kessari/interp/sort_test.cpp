@@ -1,0 +1,90 @@
+// Sorting the citations by sort key: byte order without case folding, a
+// prefix first, bytes above 127 last, ties by cite number; the quicksort
+// path must give the same order as a plain sort by (key, cite number).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kessari/database/dbstate.h"
+#include "kessari/interp/sort.h"
+#include "tests/kessari/interp/interprun.h"
+
+using namespace kessari;
+
+namespace {
+
+// Citations 0.. with these keys (a null key: never set), in identity order
+// as READ leaves them.
+void citations(const std::vector<const char*>& keys) {
+  interp_test::fresh_command();
+  numcites = static_cast<int32_t>(keys.size());
+  readcompleted = true;
+  for (int32_t c = 0; c < numcites; c++) {
+    uint8_t* slot = entrystrs + static_cast<size_t>(c * numentstrs + sortkeynum) * entstrsize;
+    size_t n = 0;
+    if (keys[c])
+      for (; keys[c][n]; n++) slot[n] = static_cast<uint8_t>(keys[c][n]);
+    slot[n] = entstrend;
+    citeinfo[c] = c;
+  }
+}
+
+std::vector<int32_t> order() { return std::vector<int32_t>(citeinfo, citeinfo + numcites); }
+
+TEST(Sort, OrdersKeysByteByByteWithTheCiteNumberLast) {
+  struct {
+    std::vector<const char*> keys;
+    std::vector<int32_t> order;
+  } cases[] = {
+      {{}, {}},
+      {{"z"}, {0}},
+      {{"b", "a"}, {1, 0}},
+      {{"same", "same"}, {0, 1}},
+      {{nullptr, nullptr, nullptr}, {0, 1, 2}},
+      {{"ab", "a", ""}, {2, 1, 0}},
+      {{"a", "B", "b", "A"}, {3, 1, 0, 2}},
+      {{"\xA4\xA2", "~", "\x7E\x7E", "\x01"}, {3, 1, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    citations(c.keys);
+    sortcommandrun();
+    EXPECT_EQ(order(), c.order) << c.keys.size();
+  }
+}
+
+TEST(Sort, TheQuicksortPathAgreesWithAPlainSort) {
+  std::mt19937 rng(11);
+  const char alphabet[] = {'a', 'b', 'B', '\xB0', ' '};
+  for (int n : {11, 12, 17, 40, 300}) {
+    std::vector<std::string> keys(static_cast<size_t>(n));
+    for (auto& k : keys) {
+      int len = static_cast<int>(rng() % 4);
+      for (int i = 0; i < len; i++) k += alphabet[rng() % 5];
+    }
+    std::vector<const char*> ptrs;
+    for (const auto& k : keys) ptrs.push_back(k.c_str());
+    citations(ptrs);
+    sortcommandrun();
+    std::vector<int32_t> expected(static_cast<size_t>(n));
+    for (int i = 0; i < n; i++) expected[static_cast<size_t>(i)] = i;
+    std::stable_sort(expected.begin(), expected.end(), [&](int32_t x, int32_t y) {
+      const auto& kx = keys[static_cast<size_t>(x)];
+      const auto& ky = keys[static_cast<size_t>(y)];
+      return std::lexicographical_compare(kx.begin(), kx.end(), ky.begin(), ky.end(),
+                                          [](char p, char q) { return static_cast<uint8_t>(p) < static_cast<uint8_t>(q); });
+    });
+    EXPECT_EQ(order(), expected) << n;
+  }
+}
+
+TEST(Sort, NothingToSortBeforeACompletedRead) {
+  citations({"b", "a"});
+  readcompleted = false;
+  sortcommandrun();
+  EXPECT_EQ(order(), (std::vector<int32_t>{0, 1}));
+}
+
+}  // namespace

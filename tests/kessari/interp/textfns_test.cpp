@@ -1,0 +1,285 @@
+// The text built-ins over tables of (operands, expected result, expected
+// messages). String operands are tried both as permanent strings and as
+// temporaries, since the two take different paths through the pool.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kessari/interp/textfns.h"
+#include "tests/kessari/interp/textfns_harness.h"
+
+using namespace kessari;
+using namespace kessari_test;
+
+namespace {
+
+struct textcase {
+  std::string input;
+  std::string expected;
+  std::vector<std::string> messages = {};
+};
+
+// Runs EXEC on INPUT (then EXTRA operands) as a permanent and as a temporary string.
+void expect_string_result(void (*exec)(), const textcase& c, const std::vector<operand>& extra = {}) {
+  for (bool temporary : {false, true}) {
+    std::vector<operand> ops{temporary ? tmp(c.input) : str(c.input)};
+    ops.insert(ops.end(), extra.begin(), extra.end());
+    outcome r = run_builtin(exec, ops);
+    SCOPED_TRACE("input \"" + c.input + (temporary ? "\" as a temporary" : "\" as a permanent string"));
+    EXPECT_EQ(r.kind, litkind_str);
+    EXPECT_EQ(r.text, c.expected);
+    expect_messages(r.messages, c.messages);
+  }
+}
+
+void expect_integer_result(void (*exec)(), const std::string& input, int32_t expected) {
+  for (bool temporary : {false, true}) {
+    outcome r = run_builtin(exec, {temporary ? tmp(input) : str(input)});
+    SCOPED_TRACE("input \"" + input + "\"");
+    EXPECT_EQ(r.kind, litkind_int);
+    EXPECT_EQ(r.value, expected);
+  }
+}
+
+const char* unbalanced = "\" isn't a brace-balanced string";
+
+TEST(AddPeriod, EndsASentenceOnce) {
+  const textcase cases[] = {
+      {"", ""},
+      {"Hello", "Hello."},
+      {"Hello.", "Hello."},
+      {"Why?", "Why?"},
+      {"Wow!", "Wow!"},
+      {"{Done.}}", "{Done.}}"},
+      {"{Hello}", "{Hello}."},
+      {"}}}", "}}}."},
+      {euc("終わり。"), euc("終わり。")},
+      {euc("本当？"), euc("本当？")},
+      {euc("本当！"), euc("本当！")},
+      {euc("終わり．"), euc("終わり．")},
+      {euc("日本"), euc("日本") + "."},
+      // the last byte is 0xA3, but of a kana whose first byte isn't 0xA1
+      {euc("ぃ"), euc("ぃ") + "."},
+  };
+  for (const textcase& c : cases) expect_string_result(xaddperiod, c);
+}
+
+TEST(ChangeCase, ConvertsByRule) {
+  struct row {
+    std::string input, conversion, expected;
+  };
+  const row rows[] = {
+      {"The {Art} of Computer Programming", "t", "The {Art} of computer programming"},
+      {"Hello World: A Study", "T", "Hello world: A study"},
+      {"A:B", "t", "A:b"},
+      {"{\\AE}sop's Fables", "t", "{\\AE}sop's fables"},
+      {"Intro: {\\AE}ra", "t", "Intro: {\\AE}ra"},
+      {"x {\\AE}ra", "t", "x {\\ae}ra"},
+      {"Der {\\\"U}bermensch", "t", "Der {\\\"u}bermensch"},
+      {"Hello {World} {\\AE}", "l", "hello {World} {\\ae}"},
+      {"{\\L}{\\'O}d{\\'Z}", "L", "{\\l}{\\'o}d{\\'z}"},
+      {"{\\i}", "u", "{I}"},
+      {"stra{\\ss }e", "U", "STRA{SS}E"},
+      {"{\\o} and {\\aa}", "u", "{\\O} AND {\\AA}"},
+      {"{\\c c}", "u", "{\\c C}"},
+      {euc("日本") + " abc", "u", euc("日本") + " ABC"},
+      {euc("日本") + " ABC", "l", euc("日本") + " abc"},
+  };
+  for (const row& c : rows) {
+    outcome r = run_builtin(xchangecase, {tmp(c.input), str(c.conversion)});
+    EXPECT_EQ(r.text, c.expected) << c.input << " with " << c.conversion;
+    EXPECT_EQ(r.messages, "");
+  }
+}
+
+TEST(ChangeCase, IllegalConversionLeavesTextButStillChecksBraces) {
+  outcome r = run_builtin(xchangecase, {str("Hello World"), str("x")});
+  EXPECT_EQ(r.text, "Hello World");
+  expect_messages(r.messages, {"x is an illegal case-conversion string"});
+  EXPECT_EQ(r.history, histerror);
+
+  r = run_builtin(xchangecase, {str("Hello"), tmp("tt")});
+  EXPECT_EQ(r.text, "Hello");
+  expect_messages(r.messages, {"tt is an illegal case-conversion string"});
+
+  r = run_builtin(xchangecase, {tmp("a}B"), str("")});
+  EXPECT_EQ(r.text, "a}B");
+  expect_messages(r.messages, {" is an illegal case-conversion string", "Warning--\"a}B" + std::string(unbalanced)});
+}
+
+TEST(ChangeCase, UnbalancedBracesWarnButConvert) {
+  outcome r = run_builtin(xchangecase, {str("A}B{C"), str("l")});
+  EXPECT_EQ(r.text, "a}b{C");
+  expect_messages(r.messages, {"Warning--\"A}B{C" + std::string(unbalanced), "Warning--\"A}B{C" + std::string(unbalanced)});
+  EXPECT_EQ(r.history, histwarning);
+  EXPECT_EQ(errcount, 2);
+}
+
+TEST(Purify, KeepsLettersDigitsAndSpaces) {
+  const textcase cases[] = {
+      {"Jean-Paul Sartre", "Jean Paul Sartre"},
+      {"a~b  c", "a b  c"},
+      {"O'Neil, Mary-Ann", "ONeil Mary Ann"},
+      {"3.14", "314"},
+      {"{\\ss}", "ss"},
+      {"{\\o}", "o"},
+      {"{\\OE}uvres", "OEuvres"},
+      {"{\\aa}ngstr{\\\"o}m", "angstrom"},
+      {"{\\i}", "i"},
+      {"Ay{\\c{s}}e {\\\"U}nal", "Ayse Unal"},
+      {"{The} {\\TeX}book", "The book"},
+      {"{\\AE sop}", "AEsop"},
+      {"x}}y", "xy"},
+      {euc("夏目　漱石"), euc("夏目　漱石")},
+      {euc("日本") + "-" + euc("語"), euc("日本") + " " + euc("語")},
+  };
+  for (const textcase& c : cases) expect_string_result(xpurify, c);
+}
+
+TEST(Substring, CountsBytesAndNeverSplitsACharacter) {
+  struct row {
+    std::string input;
+    int32_t start, count;
+    std::string expected;
+  };
+  const std::string nihongo = euc("日本語");
+  const row rows[] = {
+      {"abcdef", 1, 10, "abcdef"},
+      {"abcdef", -1, 6, "abcdef"},
+      {"abcdef", 0, 3, ""},
+      {"abcdef", 7, 1, ""},
+      {"abcdef", -7, 1, ""},
+      {"abcdef", 2, 0, ""},
+      {"abcdef", 2, -1, ""},
+      {"abcdef", 1, 3, "abc"},
+      {"abcdef", 2, 3, "bcd"},
+      {"abcdef", 5, 10, "ef"},
+      {"abcdef", -1, 2, "ef"},
+      {"abcdef", -2, 3, "cde"},
+      {"abcdef", -3, 10, "abcd"},
+      {nihongo, 1, 1, euc("日")},
+      {nihongo, 2, 2, euc("日本")},
+      {nihongo, 3, 2, euc("本")},
+      {nihongo, -1, 1, euc("語")},
+      {nihongo, -2, 1, euc("語")},
+      {"a" + euc("日") + "b", 2, 1, euc("日")},
+      {"a" + euc("日") + "b", 3, 1, euc("日")},
+      // a lone first byte at the very end is dropped rather than read past
+      {"a\xC6", 2, 1, ""},
+  };
+  for (const row& c : rows) {
+    for (bool temporary : {false, true}) {
+      outcome r = run_builtin(xsubstring, {temporary ? tmp(c.input) : str(c.input), num(c.start), num(c.count)});
+      EXPECT_EQ(r.text, c.expected) << c.input << " " << c.start << " " << c.count << (temporary ? " temporary" : "");
+      EXPECT_EQ(r.messages, "");
+    }
+  }
+}
+
+TEST(Substring, WrongOperandGivesEmptyString) {
+  outcome r = run_builtin(xsubstring, {num(5), num(1), num(2)});
+  EXPECT_EQ(r.kind, litkind_str);
+  EXPECT_EQ(r.text, "");
+  expect_messages(r.messages, {"5 is an integer literal", ", not a string,"});
+  EXPECT_EQ(r.history, histerror);
+
+  // the length is popped first, so it is the one reported
+  r = run_builtin(xsubstring, {num(7), num(1), tmp("x")});
+  EXPECT_EQ(r.text, "");
+  expect_messages(r.messages, {"x", ", not an integer,"});
+  EXPECT_EQ(r.messages.find("7 is"), std::string::npos);
+}
+
+TEST(TextLength, CountsTextCharacters) {
+  const std::pair<std::string, int32_t> cases[] = {
+      {"", 0},           {"abc", 3},          {"{\\\"U}nal", 4}, {"{abc}", 3},   {"a{b{c}}", 3},
+      {euc("日本"), 4},  {"{\\ss}e", 2},      {"}a", 1},         {"{", 0},       {"{\\c{s}}x", 2},
+  };
+  for (const auto& [input, expected] : cases) expect_integer_result(xtextlength, input, expected);
+}
+
+TEST(TextLength, WrongOperandGivesEmptyString) {
+  outcome r = run_builtin(xtextlength, {num(3)});
+  EXPECT_EQ(r.kind, litkind_str);
+  EXPECT_EQ(r.text, "");
+  expect_messages(r.messages, {", not a string,"});
+}
+
+TEST(TextPrefix, KeepsCharactersWholeAndClosesGroups) {
+  struct row {
+    std::string input;
+    int32_t count;
+    std::string expected;
+  };
+  const row rows[] = {
+      {"abc", 2, "ab"},
+      {"abc", 0, ""},
+      {"abc", -1, ""},
+      {"abc", 5, "abc"},
+      {"{abc}", 1, "{a}"},
+      {"{\\\"U}nal", 1, "{\\\"U}"},
+      {"{\\\"U}nal", 2, "{\\\"U}n"},
+      {"{a{b}c}d", 2, "{a{b}}"},
+      {euc("日本"), 1, euc("日")},
+      {euc("日本"), 2, euc("日")},
+      {euc("日本"), 3, euc("日本")},
+      {"a" + euc("日本"), 2, "a" + euc("日")},
+  };
+  for (const row& c : rows) expect_string_result(xtextprefix, {c.input, c.expected}, {num(c.count)});
+}
+
+TEST(Width, AddsCharacterWidths) {
+  const std::pair<std::string, int32_t> cases[] = {
+      {"", 0},
+      {"W", 1028},
+      {euc("日"), 1028},
+      {"abc", 500 + 556 + 444},
+      {"{ab}", 500 + 500 + 556 + 500},
+      {"{\\oe}", 778},
+      {"{\\OE}", 1014},
+      {"{\\ae}{\\AE}", 722 + 903},
+      {"{\\ss}", 500},
+      {"{\\o}", 500},
+      {"{\\L}", 625},
+      {"{\\\"U}", 750},
+      {"{\\c{c}}", 444},
+      {"{\\unknown x}", 528},
+      {"<>|~-", 278 + 472 + 1000 + 500 + 333},
+      {"#%&(", 833 + 833 + 778 + 389},
+      {"\t\x7F\x85\xFF", 0},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", 18648},
+      {"abcdefghijklmnopqrstuvwxyz", 12706},
+      {"0123456789", 5000},
+      {" !',.:;<[]_`", 12 * 278},
+      {"\"$*/\\^~", 7 * 500},
+      {"+=@)?", 778 + 778 + 778 + 389 + 472},
+  };
+  for (const auto& [input, expected] : cases) expect_integer_result(xwidth, input, expected);
+}
+
+TEST(Width, UnbalancedBracesWarnAndStillCount) {
+  outcome r = run_builtin(xwidth, {str("a}")});
+  EXPECT_EQ(r.value, 1000);
+  expect_messages(r.messages, {"Warning--\"a}" + std::string(unbalanced)});
+  EXPECT_EQ(r.history, histwarning);
+
+  r = run_builtin(xwidth, {tmp("{a")});
+  EXPECT_EQ(r.value, 1000);
+  expect_messages(r.messages, {"Warning--\"{a" + std::string(unbalanced)});
+
+  r = run_builtin(xwidth, {num(1)});
+  EXPECT_EQ(r.kind, litkind_int);
+  EXPECT_EQ(r.value, 0);
+  expect_messages(r.messages, {", not a string,"});
+}
+
+TEST(IsKanjiStr, AnyHighByte) {
+  const std::pair<std::string, int32_t> cases[] = {{"abc", 0}, {"", 0}, {"a" + euc("日"), 1}, {"\x80", 1}};
+  for (const auto& [input, expected] : cases) expect_integer_result(xiskanjistr, input, expected);
+  outcome r = run_builtin(xiskanjistr, {num(1)});
+  EXPECT_EQ(r.value, 0);
+  expect_messages(r.messages, {", not a string,"});
+}
+
+}  // namespace
