@@ -69,7 +69,7 @@ static char* absolute(const std::string& cwd, const std::string& prefix, const c
 void enter_scratch_folder(int* argc, char*** argv) {
   char cwd[4096];
   if (!getcwd(cwd, sizeof cwd)) std::abort();
-  for (int i = 1; i < *argc; ++i) {
+  for (int i = 1; argc && i < *argc; ++i) {
     char*& arg = (*argv)[i];
     if (arg[0] != '-') {
       arg = absolute(cwd, "", arg);

@@ -23,6 +23,6 @@ int run(entry main, const std::vector<std::string>& args, const uint8_t* data, s
 // target's initialisation with the fuzzer's arguments: the relative paths
 // among them (inputs, corpus folders, artifact and dictionary paths) are
 // made absolute first, so that they still name what the caller meant.
-void enter_scratch_folder(int* argc, char*** argv);
+void enter_scratch_folder(int* argc = nullptr, char*** argv = nullptr);
 
 }  // namespace fuzz
