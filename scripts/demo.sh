@@ -12,7 +12,7 @@ status=$?
 if [ -f paper.bbl ]; then
   echo
   echo "---- first lines of paper.bbl ----"
-  head -n 40 paper.bbl | iconv -f SHIFT_JIS -t UTF-8
+  head -n 40 paper.bbl | iconv -f CP932 -t UTF-8
 fi
 echo
 echo "The whole bibliography is in $out/paper.bbl and the log in $out/paper.blg."

@@ -35,12 +35,12 @@ def compare(label, expected, actual, failures):
 
 def build_env(case, work, source, bindir):
     env = {"PATH": bindir + ":/usr/local/bin:/usr/bin:/bin", "HOME": work, "LC_ALL": "C", "LANG": "C",
-           "KIT_SOURCE_DIR": source, "KIT_BIN_DIR": bindir}
+           "KIT_SOURCE_DIR": source, "KIT_BIN_DIR": bindir, "KIT_CASE_DIR": case}
     for line in read_bytes(os.path.join(case, "env")).decode().splitlines():
         if not line.strip() or line.startswith("#"):
             continue
         name, _, value = line.partition("=")
-        value = value.replace("${WORK}", work).replace("${CASE}", case).replace("${SOURCE}", source)
+        value = value.replace("${WORK}", work).replace("${CASE}", case).replace("${SOURCE}", source).replace("${BIN}", bindir)
         env[name.strip()] = value
     return env
 
