@@ -1,0 +1,45 @@
+#!/bin/sh
+# Times kessari with the bundled numbered style on synthetic databases, next
+# to `wc -l` on the same files as a floor:
+#   bench/kessari.sh [BUILD]        (BUILD defaults to build/)
+# Runs, each in its own folder under BUILD/bench/kessari:
+#   u100   100 MB, one entry cited (the reading of uncited entries)
+#   a50, a100, a200   50, 100 and 200 MB, 4999 entries cited
+#   b      \citation{*} on 5000 entries, the most the cite list holds
+# Each line gives wall and user seconds and peak memory (/usr/bin/time -v).
+# Run by hand on a quiet machine; nothing here is a test.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+work=$build/bench/kessari
+mkdir -p "$work"
+
+measure() {  # measure LABEL COMMAND...: one line of figures
+  label=$1; shift
+  /usr/bin/time -v "$@" >/dev/null 2>"$work/time.txt" || true
+  awk -v label="$label" '
+    /Elapsed \(wall clock\)/ { n = split($NF, t, ":"); wall = (n == 3 ? t[1] * 3600 + t[2] * 60 + t[3] : t[1] * 60 + t[2]) }
+    /User time/ { user = $NF }
+    /Maximum resident set size/ { rss = $NF / 1024 }
+    END { printf "  %-10s wall %6.2f s  user %6.2f s  peak %7.1f MB\n", label, wall, user, rss }' "$work/time.txt"
+}
+
+run() {  # run NAME MEGABYTES CITED
+  dir=$work/$1
+  mkdir -p "$dir"
+  cd "$dir"
+  [ -f "$1.bib" ] || python3 "$root/bench/genbib.py" "$1" "$2" "$3" >/dev/null
+  cp "$build/styles/numbered.bst" .
+  bytes=$(wc -c < "$1.bib")
+  echo "$1: $(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB, $3 cited (0 = all)"
+  measure "wc -l" wc -l "$1.bib" "$1.aux" numbered.bst
+  measure kessari "$build/bin/kessari" -terse "$1"
+  tail -n 1 "$1.blg" | grep -q '^(There' && echo "  (the run reported: $(tail -n 1 "$1.blg"))"
+  return 0
+}
+
+run u100 100 1
+run a50 50 4999
+run a100 100 4999
+run a200 200 4999
+run b 100 0
