@@ -57,7 +57,29 @@ int run(entry main, const std::vector<std::string>& args, const uint8_t* data, s
   return status;
 }
 
-void enter_scratch_folder() {
+// The fuzzer's options whose value is a path.
+static const char* const path_options[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
+                                           "-merge_control_file=", "-seed_inputs="};
+
+static char* absolute(const std::string& cwd, const std::string& prefix, const char* path) {
+  std::string whole = prefix + (path[0] == '/' ? path : cwd + "/" + path);
+  return strdup(whole.c_str());  // kept for the process's lifetime, as argv is
+}
+
+void enter_scratch_folder(int* argc, char*** argv) {
+  char cwd[4096];
+  if (!getcwd(cwd, sizeof cwd)) std::abort();
+  for (int i = 1; argc && i < *argc; ++i) {
+    char*& arg = (*argv)[i];
+    if (arg[0] != '-') {
+      arg = absolute(cwd, "", arg);
+      continue;
+    }
+    for (const char* option : path_options) {
+      size_t n = std::strlen(option);
+      if (std::strncmp(arg, option, n) == 0 && arg[n]) arg = absolute(cwd, option, arg + n);
+    }
+  }
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/kit-fuzz-XXXXXX";
   if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {

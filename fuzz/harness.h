@@ -19,7 +19,10 @@ using entry = int (*)(int, char**);
 int run(entry main, const std::vector<std::string>& args, const uint8_t* data, size_t size);
 
 // Makes a fresh temporary folder the working folder, for the programs that
-// write files beside their input. Called once per process.
-void enter_scratch_folder();
+// write files beside their input. Called once per process, from the
+// target's initialisation with the fuzzer's arguments: the relative paths
+// among them (inputs, corpus folders, artifact and dictionary paths) are
+// made absolute first, so that they still name what the caller meant.
+void enter_scratch_folder(int* argc = nullptr, char*** argv = nullptr);
 
 }  // namespace fuzz

@@ -16,8 +16,8 @@
 static const std::string names[] = {"qof", "zel", "vorna", "tessel", "brimbo", "pym", "gorp",
                                     std::string(120, 'z')};
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz::enter_scratch_folder();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  fuzz::enter_scratch_folder(argc, argv);
   return 0;
 }
 

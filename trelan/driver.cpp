@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
   // A syntax error never returns from the parser, so getting here is success.
   yyparse();
   new_line();
-  quarrow::xfclose(coerce, coerce_name);
+  FILE* header = coerce;
+  coerce = nullptr;  // closed now, even when the close fails
+  quarrow::xfclose(header, coerce_name);
   if (debug) std::fprintf(stderr, "%d symbols.\n", next_sym_free);
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "trelan/options.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "quarrow/quarrow.h"
@@ -49,6 +50,14 @@ void parse_options(int argc, char** argv) {
   if (!program_name || !*program_name) {
     fatal_error("Missing option -c (the program name, as in -cNAME)");
   }
+}
+
+void reset_settings() {
+  if (program_name) std::free(const_cast<char*>(coerce_name));  // made by set_program
+  debug = strict_for = zel = qof = 0;
+  program_name = nullptr;
+  coerce_name = "coerce.h";
+  std_header = "null.h";
 }
 
 void initialize() {

@@ -13,6 +13,9 @@ extern const char* std_header;    // -hNAME; "null.h" by default
 // ignored. Refuses (message, status 1) when no program name was given.
 void parse_options(int argc, char** argv);
 
+// The options and the coercion header's name back to their defaults.
+void reset_settings();
+
 // Empties the symbol table, makes standard output current and opens the
 // coercion header.
 void initialize();

@@ -17,4 +17,5 @@ extern char conditional[conditional_size];  // name of the last ifdef/ifndef
 extern long last_i_num;       // value of the last integer constant the grammar converted
 
 int yylex();
+void reset_scanner();         // the scanner's buffers freed and its state as at start
 extern "C" int yywrap();

@@ -41,6 +41,11 @@ extern std::string loop_var;           // control variable of the innermost for 
 extern std::string for_relop;          // "<=" or ">="
 extern std::vector<std::string> for_ends;  // end conditions of the open for loops, innermost last
 
+// Each module's state back to its start, for a new run in one process.
+void reset_declarations();
+void reset_routines();
+void reset_statements();
+
 // The parser's messages in the words of the error report.
 const char* parser_message(const char* msgid);
 

@@ -432,3 +432,18 @@ void var_dec_done() {
   }
   semicolon();
 }
+
+void reset_declarations() {
+  lower_bound = upper_bound = 0;
+  lower_sym = upper_sym = 0;
+  type_def_sym = defined_sym = const_sym = -1;
+  array_dims.clear();
+  index_offset.clear();
+  safe_string.clear();
+  var_list.clear();
+  field_list.clear();
+  id_syms.clear();
+  last_type_word.clear();
+  record_types.clear();
+  open_sections.clear();
+}

@@ -251,3 +251,16 @@ void routine_done() {
   new_line();
   remove_locals();
 }
+
+void reset_routines() {
+  my_routine.clear();
+  z_id.clear();
+  result_type.clear();
+  saved_std = nullptr;
+  formal_is_var = 0;
+  section_start = 0;
+  param_types.clear();
+  param_cast.clear();
+  uses_mem = uses_eqtb = 0;
+  routine_sym = -1;
+}

@@ -24,6 +24,11 @@ std::string pending_deref;
 
 void output(const std::string& word) { my_output(word.c_str()); }
 
+// The parser reduces a variable after reading the token that follows it; when
+// that token is an identifier, `l_s` is already its index, -1 for a name not
+// in the table (the text is then a syntax error, reported right after).
+bool is_ref_param(int sym) { return sym >= 0 && sym_table[sym].ref_param; }
+
 void designator(const std::string& text) {
   if (pending_deref.empty()) {
     output(text);
@@ -85,14 +90,14 @@ void goto_statement() {
 void variable_designated() {
   if (strcmp(last_id, "mem") == 0) uses_mem = 1;
   if (strcmp(last_id, "eqtb") == 0) uses_eqtb = 1;
-  if (sym_table[l_s].ref_param)
+  if (is_ref_param(l_s))
     pending_deref = last_id;
   else
     my_output(last_id);
 }
 
 void variable_plain() {
-  if (sym_table[l_s].ref_param) direct_char('*');
+  if (is_ref_param(l_s)) direct_char('*');
   my_output(last_id);
 }
 
@@ -287,4 +292,11 @@ void for_end() {
   my_output("}");
   if (strict_for) my_output("}");
   new_line();
+}
+
+void reset_statements() {
+  loop_var.clear();
+  for_relop.clear();
+  for_ends.clear();
+  pending_deref.clear();
 }

@@ -18,6 +18,14 @@ int keep_line = 0;
 
 void normal() { std_stream = stdout; }
 
+void reset_writer() {
+  if (coerce) std::fclose(coerce);
+  coerce = nullptr;
+  std_stream = stdout;
+  line_pos = indent = last_brace = block_level = doing_statements = 0;
+  pf_count = 1;
+}
+
 // The switch labels sit one level left of the statements they introduce.
 static int label_backstep(const char* text) {
   if (indent >= 2 && (std::strcmp(text, "case") == 0 || std::strcmp(text, "default:") == 0))

@@ -24,6 +24,7 @@ extern int pf_count;          // number of the next routine in the -d lines, fro
 extern int keep_line;         // while set, no word starts a new line (a #define must stay on one)
 
 void normal();                // words go to standard output again
+void reset_writer();          // closes the coercion header; the state of a new run
 void my_output(const char* text);
 void new_line();
 void semicolon();

@@ -1,6 +1,7 @@
 // The line and scratch buffers, allocated once at start from `bufsize`.
 #include "kessari/core/buffer.h"
 
+#include "kessari/core/driver.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
@@ -14,15 +15,17 @@ uint8_t* exbuf = nullptr;
 uint8_t* svbuffer = nullptr;
 uint8_t* outbuf = nullptr;
 
-static uint8_t* allocate(uint8_t* old) {
-  return static_cast<uint8_t*>(quarrow::xrealloc(old, static_cast<size_t>(bufsize) + 4));
+static uint8_t* allocate(uint8_t* old, int32_t size) {
+  return static_cast<uint8_t*>(quarrow::xrealloc(old, static_cast<size_t>(size) + 4));
 }
 
+// A string entry variable is pushed through exbuf whole, so exbuf also holds
+// the longest one when that setting is raised beyond the line length.
 void allocatebuffers() {
-  buffer = allocate(buffer);
-  exbuf = allocate(exbuf);
-  svbuffer = allocate(svbuffer);
-  outbuf = allocate(outbuf);
+  buffer = allocate(buffer, bufsize);
+  exbuf = allocate(exbuf, bufsize > entstrsize ? bufsize : entstrsize);
+  svbuffer = allocate(svbuffer, bufsize);
+  outbuf = allocate(outbuf, bufsize);
 }
 
 }  // namespace kessari

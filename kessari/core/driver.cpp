@@ -10,6 +10,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/interpstate.h"
 #include "kessari/style/bstcommands.h"
@@ -30,6 +31,7 @@ int32_t litstksize = default_litstksize;
 int32_t singlefnspace = default_singlefnspace;
 int32_t maxglobstrs = default_maxglobstrs;
 int32_t globstrsize = default_globstrsize;
+int32_t entstrsize = default_entstrsize;
 
 bool verbose = true;
 int32_t mincrossrefs = 2;
@@ -40,12 +42,7 @@ kstream* bstfile = nullptr;
 kstream* standardoutput = nullptr;
 
 void allocatetables() {
-  maxentints = default_maxentints;
-  maxentstrs = default_maxentstrs;
-  poolsize = default_poolsize;
-  maxbibfiles = default_maxbibfiles;
-  maxfields = default_maxfields;
-  wizfnspace = default_wizfnspace;
+  readcapacities();
   allocatebuffers();
   allocateauxtables();
   allocatedbtables();

@@ -21,7 +21,7 @@ inline constexpr int32_t default_wizfnspace = 0;        // compiled function bod
 inline constexpr int32_t wizfngrowth = 3400;
 inline constexpr int32_t default_maxentints = 3000;     // integer entry-variable slots
 inline constexpr int32_t default_maxentstrs = 3000;     // string entry-variable slots
-inline constexpr int32_t entstrsize = 251;              // bytes of one string entry-variable slot
+inline constexpr int32_t default_entstrsize = 250;      // bytes one string entry variable keeps
 inline constexpr int32_t default_litstksize = 100;      // literal stack
 inline constexpr int32_t default_singlefnspace = 100;   // items of one function definition
 inline constexpr int32_t default_maxglobstrs = 20;      // string global variables
@@ -37,6 +37,10 @@ extern int32_t litstksize;
 extern int32_t singlefnspace;
 extern int32_t maxglobstrs;
 extern int32_t globstrsize;
+extern int32_t entstrsize;
+
+// A slot of entrystrs: entstrsize bytes of text and room for the end marker.
+inline int32_t entstrslot() { return entstrsize + 1; }
 
 inline constexpr const char* banner = "This is Kessari, Version 0.32, based on Cortel, Version 0.99c";
 
@@ -48,8 +52,8 @@ extern kstream* bblfile;        // the .bbl
 extern kstream* bstfile;        // the style file, when one was opened
 extern kstream* standardoutput; // the terminal
 
-// Sets the growable capacities to their starting values and allocates every
-// table of the run (the line buffers, the pool, the hash table, the cite and
+// Reads the capacities in force (the growable ones at their starting values)
+// and allocates every table of the run (the line buffers, the pool, the hash table, the cite and
 // database tables ...).
 void allocatetables();
 // Steps 1-6 of the initialisation: history, character tables, empty hash

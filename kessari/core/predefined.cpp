@@ -121,7 +121,7 @@ void predefcertainstrings() {
   predefstylefn("sort.key$", fclass_strentryvar, numentstrs);
   sortkeynum = numentstrs;
   numentstrs++;
-  predefstylefn("entry.max$", fclass_intglobalvar, entstrsize - 1);
+  predefstylefn("entry.max$", fclass_intglobalvar, entstrsize);
   predefstylefn("global.max$", fclass_intglobalvar, globstrsize);
 }
 

@@ -56,7 +56,7 @@ static T* table(T* old, int32_t capacity, size_t width = 1) {
 
 void allocatedbtables() {
   entryints = table(entryints, maxentints);
-  entrystrs = table(entrystrs, maxentstrs, entstrsize);
+  entrystrs = table(entrystrs, maxentstrs, static_cast<size_t>(entstrslot()));
   fieldinfo = table(fieldinfo, maxfields);
   spreamble = table(spreamble, maxbibfiles);
   citeinfo = table(citeinfo, maxcites);

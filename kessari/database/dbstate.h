@@ -15,7 +15,7 @@ extern bool* entryexists;     // all-entries mode: the listed key after "*" has 
 
 extern int32_t* fieldinfo;    // slot cite * numfields + field; 0 = missing; maxfields + 1 slots
 extern int32_t* entryints;    // maxentints + 1 integers
-extern uint8_t* entrystrs;    // (maxentstrs + 1) slots of entstrsize bytes, text ended by 127
+extern uint8_t* entrystrs;    // (maxentstrs + 1) slots of entstrslot() bytes, text ended by 127
 extern int32_t* spreamble;    // preamble texts, maxbibfiles + 1 entries
 extern int32_t preambleptr;   // preamble texts stored so far
 extern int32_t numpreamblestrings;  // their final number, for preamble$

@@ -85,12 +85,12 @@ static void sizeentryints() {
 static void sizeentrystrs() {
   const int64_t needed = static_cast<int64_t>(numentstrs) * numcites;
   if (needed > maxentstrs) {
-    const int64_t newbytes = static_cast<int64_t>(numentstrs + 1) * (numcites + 1) * entstrsize;
+    const int64_t newbytes = static_cast<int64_t>(numentstrs + 1) * (numcites + 1) * entstrslot();
     logreallocated("entry_strs", 1, newbytes, maxentstrs);
     entrystrs = static_cast<uint8_t*>(quarrow::xrealloc(entrystrs, static_cast<size_t>(newbytes + 1)));
     maxentstrs = static_cast<int32_t>(needed);
   }
-  for (int64_t s = 0; s < needed; ++s) entrystrs[s * entstrsize] = entstrend;
+  for (int64_t s = 0; s < needed; ++s) entrystrs[s * entstrslot()] = entstrend;
 }
 
 void bstreadcommand() {

@@ -1,5 +1,5 @@
 // The assignment built-in :=, for each class of variable. String entry
-// variables hold at most entstrsize - 1 bytes and string globals globstrsize;
+// variables hold at most entstrsize bytes and string globals globstrsize;
 // a longer value is cut, with a warning, never inside a two-byte character.
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/driver.h"
@@ -35,8 +35,8 @@ int32_t storedlength(int32_t s, int32_t limit, const char* which) {
 }
 
 void assignstrentry(int32_t var, int32_t s) {
-  int32_t len = storedlength(s, entstrsize - 1, ", the entry");
-  uint8_t* slot = entrystrs + static_cast<size_t>(citeptr * numentstrs + hashvalue[var]) * entstrsize;
+  int32_t len = storedlength(s, entstrsize, ", the entry");
+  uint8_t* slot = entrystrs + (static_cast<size_t>(citeptr) * numentstrs + hashvalue[var]) * entstrslot();
   const uint8_t* text = strpool + strstart[s];
   for (int32_t i = 0; i < len; i++) slot[i] = text[i];
   slot[len] = entstrend;

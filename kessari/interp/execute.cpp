@@ -23,7 +23,7 @@ static void runbuiltin(int32_t n) {
 }
 
 static void runbody(int32_t wizptr) {
-  for (; wizfunctions[wizptr] != bodyend; wizptr++) {
+  for (; wizfunctions[wizptr] != bodyend(); wizptr++) {
     if (wizfunctions[wizptr] != quotemarker) {
       zexecutefn(wizfunctions[wizptr]);
     } else {
@@ -45,10 +45,10 @@ static void pushfield(int32_t exfnloc) {
 // The slot's text ends at its 127 marker, which a slot always holds within
 // its width.
 static void pushstrentryvar(int32_t exfnloc) {
-  int32_t start = (citeptr * numentstrs + hashvalue[exfnloc]) * entstrsize;
+  const uint8_t* slot = entrystrs + (static_cast<size_t>(citeptr) * numentstrs + hashvalue[exfnloc]) * entstrslot();
   exbuflength = 0;
-  while (exbuflength < entstrsize - 1 && entrystrs[start + exbuflength] != entstrend) {
-    exbuf[exbuflength] = entrystrs[start + exbuflength];
+  while (exbuflength < entstrsize && slot[exbuflength] != entstrend) {
+    exbuf[exbuflength] = slot[exbuflength];
     exbuflength++;
   }
   addpoolbufandpush();

@@ -24,18 +24,18 @@ int32_t outbuflength = 0;
 int32_t outbufptr = 0;
 
 template <typename T>
-static T* allocate(T* old, int32_t count) {
-  return static_cast<T*>(quarrow::xrealloc(old, static_cast<size_t>(count) * sizeof(T)));
+static T* allocate(T* old, size_t count) {
+  return static_cast<T*>(quarrow::xrealloc(old, count * sizeof(T)));
 }
 
 void allocateinterptables() {
-  litstack = allocate(litstack, litstksize + 1);
-  litstktype = allocate(litstktype, litstksize + 1);
+  litstack = allocate(litstack, static_cast<size_t>(litstksize) + 1);
+  litstktype = allocate(litstktype, static_cast<size_t>(litstksize) + 1);
   litstkptr = 0;
   fndepth = 0;
-  glbstrptr = allocate(glbstrptr, maxglobstrs);
-  glbstrend = allocate(glbstrend, maxglobstrs);
-  globalstrs = allocate(globalstrs, maxglobstrs * (globstrsize + 1));
+  glbstrptr = allocate(glbstrptr, static_cast<size_t>(maxglobstrs));
+  glbstrend = allocate(glbstrend, static_cast<size_t>(maxglobstrs));
+  globalstrs = allocate(globalstrs, static_cast<size_t>(maxglobstrs) * (static_cast<size_t>(globstrsize) + 1));
 }
 
 void clearglobalstrs() {

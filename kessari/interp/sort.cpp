@@ -15,7 +15,7 @@ namespace kessari {
 namespace {
 
 const uint8_t* sortkey(int32_t c) {
-  return entrystrs + static_cast<size_t>(c * numentstrs + sortkeynum) * entstrsize;
+  return entrystrs + (static_cast<size_t>(c) * numentstrs + sortkeynum) * entstrslot();
 }
 
 bool less(int32_t pos1, int32_t pos2) { return zlessthan(citeinfo[pos1], citeinfo[pos2]); }

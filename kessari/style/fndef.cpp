@@ -159,10 +159,11 @@ static void readtoken(singlefn& fn) {
   }
 }
 
-// Copies a finished body into the store, growing it by one step when needed.
+// Copies a finished body into the store, growing it step by step until the
+// body fits (one step unless a single body may hold more than a step).
 static void bindbody(int32_t fnhashloc, const singlefn& fn) {
   const int32_t n = static_cast<int32_t>(fn.items.size());
-  if (wizdefptr + n > wizfnspace) {
+  while (wizdefptr + n > wizfnspace) {
     const int32_t newspace = wizfnspace + wizfngrowth;
     wizfunctions = static_cast<int32_t*>(quarrow::xrealloc(
         wizfunctions, (static_cast<size_t>(newspace) + 1) * sizeof(int32_t)));
@@ -184,7 +185,7 @@ void bindemptybody(int32_t fnhashloc) {
     hashvalue[fnhashloc] = wizdefptr - 1;
     return;
   }
-  wizfunctions[0] = bodyend;
+  wizfunctions[0] = bodyend();
   hashvalue[fnhashloc] = 0;
   unboundatstart.push_back(fnhashloc);
 }
@@ -202,7 +203,7 @@ void zscanfndef(int32_t fnhashloc) {
     readtoken(fn);
     if (!eatorabandon(fnhashloc)) return;
   }
-  fn.store(bodyend);
+  fn.store(bodyend());
   bindbody(fnhashloc, fn);
   ++bufptr2;
 }

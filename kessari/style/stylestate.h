@@ -16,7 +16,7 @@ extern int32_t numfields;           // fields declared; "crossref" is field 0
 extern int32_t numpredefinedfields; // fields entered at start (1)
 extern int32_t numentints;          // integer entry variables
 extern int32_t numentstrs;          // string entry variables; "sort.key$" is slot 0
-extern int8_t numglbstrs;           // string global variables, at most maxglobstrs
+extern int32_t numglbstrs;          // string global variables, at most maxglobstrs
 extern int32_t* wizfunctions;       // compiled bodies, wizfnspace + 1 hash locations
 extern int32_t wizdefptr;           // next free slot of wizfunctions
 extern int32_t implfnnum;           // implicit functions so far

@@ -23,7 +23,7 @@ void citations(const std::vector<const char*>& keys) {
   numcites = static_cast<int32_t>(keys.size());
   readcompleted = true;
   for (int32_t c = 0; c < numcites; c++) {
-    uint8_t* slot = entrystrs + static_cast<size_t>(c * numentstrs + sortkeynum) * entstrsize;
+    uint8_t* slot = entrystrs + static_cast<size_t>(c * numentstrs + sortkeynum) * entstrslot();
     size_t n = 0;
     if (keys[c])
       for (; keys[c][n]; n++) slot[n] = static_cast<uint8_t>(keys[c][n]);

@@ -54,12 +54,12 @@ int32_t find(const char* text, uint8_t ilk) {
 
 int32_t fn(const char* name) { return find(name, hclass_stylefn); }
 
-// The items of the body bound to LOC, up to its bodyend.
+// The items of the body bound to LOC, up to its end item.
 std::vector<int32_t> body(int32_t loc) {
   std::vector<int32_t> items;
   for (int32_t i = hashvalue[loc];; ++i) {
     items.push_back(wizfunctions[i]);
-    if (wizfunctions[i] == bodyend) return items;
+    if (wizfunctions[i] == bodyend()) return items;
   }
 }
 
@@ -111,11 +111,11 @@ TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
   EXPECT_EQ(hashvalue[g], 0);
   EXPECT_EQ(hashvalue[impl], 1);
   EXPECT_EQ(hashvalue[f], 4);
-  EXPECT_EQ(body(g), std::vector<int32_t>{bodyend});
-  EXPECT_EQ(body(impl), (std::vector<int32_t>{x, bwrite, bodyend}));
-  EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, bif, bodyend}));
+  EXPECT_EQ(body(g), std::vector<int32_t>{bodyend()});
+  EXPECT_EQ(body(impl), (std::vector<int32_t>{x, bwrite, bodyend()}));
+  EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, bif, bodyend()}));
   // A quoted name ends at the brace that closes the body.
-  EXPECT_EQ(body(fn("k")), (std::vector<int32_t>{quotemarker, g, bodyend}));
+  EXPECT_EQ(body(fn("k")), (std::vector<int32_t>{quotemarker, g, bodyend()}));
   EXPECT_EQ(wizdefptr, 14);
   EXPECT_EQ(fnclass[impl], fclass_wizard);
   EXPECT_EQ(fnclass[one], fclass_intliteral);
@@ -132,7 +132,7 @@ TEST(FunctionCompiler, IntegerLiteralsAreKeptAsWritten) {
   EXPECT_EQ(hashvalue[m5], -5);
   EXPECT_EQ(hashvalue[p5], 5);
   EXPECT_EQ(hashvalue[z5], 5);
-  EXPECT_EQ(body(fn("h")), (std::vector<int32_t>{m5, p5, z5, p5, bodyend}));
+  EXPECT_EQ(body(fn("h")), (std::vector<int32_t>{m5, p5, z5, p5, bodyend()}));
 }
 
 TEST(FunctionCompiler, ImplicitFunctionsAreNumberedThroughTheRun) {
@@ -143,9 +143,9 @@ TEST(FunctionCompiler, ImplicitFunctionsAreNumberedThroughTheRun) {
   ASSERT_NE(first, 0);
   ASSERT_NE(second, 0);
   EXPECT_EQ(implfnnum, 2);
-  EXPECT_EQ(body(first), (std::vector<int32_t>{bskip, bodyend}));
-  EXPECT_EQ(body(second), (std::vector<int32_t>{bpop, bodyend}));
-  EXPECT_EQ(body(fn("b")), (std::vector<int32_t>{quotemarker, second, bodyend}));
+  EXPECT_EQ(body(first), (std::vector<int32_t>{bskip, bodyend()}));
+  EXPECT_EQ(body(second), (std::vector<int32_t>{bpop, bodyend()}));
+  EXPECT_EQ(body(fn("b")), (std::vector<int32_t>{quotemarker, second, bodyend()}));
 }
 
 // A FUNCTION that fails after declaring its name leaves an empty body, never
@@ -164,9 +164,9 @@ TEST(FunctionCompiler, FailedFunctionRunsNothing) {
     const int32_t loc = fn(name);
     ASSERT_NE(loc, 0);
     EXPECT_EQ(fnclass[loc], fclass_wizard);
-    EXPECT_EQ(body(loc), std::vector<int32_t>{bodyend});
+    EXPECT_EQ(body(loc), std::vector<int32_t>{bodyend()});
   }
-  EXPECT_EQ(body(fn("a")), (std::vector<int32_t>{bskip, bskip, bodyend}));
+  EXPECT_EQ(body(fn("a")), (std::vector<int32_t>{bskip, bskip, bodyend()}));
   EXPECT_EQ(wizdefptr, 5);
 }
 

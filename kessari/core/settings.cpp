@@ -1,0 +1,118 @@
+// Reading the capacity variables. Each names one capacity (or the starting
+// size of a growable table); a value that is not a decimal number, or lies
+// below the default or above the capacity's limit, is refused with one line
+// on standard error and the default stays in force.
+#include "kessari/core/settings.h"
+
+#include <cstdio>
+
+#include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/pool.h"
+#include "kessari/interp/interpstate.h"
+#include "quarrow/quarrow.h"
+
+namespace kessari {
+
+namespace {
+
+struct capacitysetting {
+  const char* name;
+  int32_t* capacity;
+  int32_t defaultvalue;
+  int32_t limit;
+};
+
+// Every nested function run costs a few hundred bytes of the process stack;
+// this many of them stay well inside the usual 8 MB.
+constexpr int32_t maxfndepthsetting = 10000;
+
+const capacitysetting settings[] = {
+    {"KESSARI_BUF_SIZE", &bufsize, default_bufsize, maxcapacitysetting},
+    {"KESSARI_MAX_STRINGS", &maxstrings, default_maxstrings, maxcapacitysetting},
+    {"KESSARI_HASH_SIZE", &hashsize, default_hashsize, maxcapacitysetting},
+    {"KESSARI_MAX_CITES", &maxcites, default_maxcites, maxcapacitysetting},
+    {"KESSARI_AUX_DEPTH", &auxstacksize, default_auxstacksize, maxcapacitysetting},
+    {"KESSARI_LIT_STACK", &litstksize, default_litstksize, maxcapacitysetting},
+    {"KESSARI_SINGLE_FN", &singlefnspace, default_singlefnspace, maxcapacitysetting},
+    {"KESSARI_GLOB_STRS", &maxglobstrs, default_maxglobstrs, maxcapacitysetting},
+    {"KESSARI_GLOB_STR_SIZE", &globstrsize, default_globstrsize, maxcapacitysetting},
+    {"KESSARI_ENT_STR_SIZE", &entstrsize, default_entstrsize, maxcapacitysetting},
+    {"KESSARI_FN_DEPTH", &maxfndepth, default_maxfndepth, maxfndepthsetting},
+    {"KESSARI_POOL_SIZE", &poolsize, default_poolsize, maxcapacitysetting},
+    {"KESSARI_BIB_FILES", &maxbibfiles, default_maxbibfiles, maxcapacitysetting},
+    {"KESSARI_FIELDS", &maxfields, default_maxfields, maxcapacitysetting},
+    {"KESSARI_WIZ_FN_SPACE", &wizfnspace, default_wizfnspace, maxcapacitysetting},
+    {"KESSARI_ENT_INTS", &maxentints, default_maxentints, maxcapacitysetting},
+    {"KESSARI_ENT_STRS", &maxentstrs, default_maxentstrs, maxcapacitysetting},
+};
+
+bool isdigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of TEXT when it is an optional sign and decimal digits; values
+// beyond any capacity are clipped (they are refused in any case).
+bool decimalvalue(const char* text, int64_t* value) {
+  const char* p = text;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') p++;
+  if (!isdigit(*p)) return false;
+  int64_t v = 0;
+  for (; isdigit(*p); p++)
+    if (v <= maxcapacitysetting) v = v * 10 + (*p - '0');
+  if (*p != '\0') return false;
+  *value = negative ? -v : v;
+  return true;
+}
+
+std::string refusal(const char* name, const char* value, const char* why, int32_t defaultvalue) {
+  return std::string("kessari: ") + name + "=" + value + " " + why + "; using " + std::to_string(defaultvalue);
+}
+
+bool isprime(int32_t n) {
+  if (n < 2) return false;
+  for (int32_t d = 2; static_cast<int64_t>(d) * d <= n; d++)
+    if (n % d == 0) return false;
+  return true;
+}
+
+}  // namespace
+
+int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t limit,
+                       std::string* message) {
+  int64_t v = 0;
+  const char* why = nullptr;
+  std::string above;
+  if (!decimalvalue(value, &v)) {
+    why = "is not a decimal number";
+  } else if (v < defaultvalue) {
+    why = "is below the default";
+  } else if (v > limit) {
+    above = "is above the largest allowed, " + std::to_string(limit);
+    why = above.c_str();
+  } else {
+    return static_cast<int32_t>(v);
+  }
+  if (message) *message = refusal(name, value, why, defaultvalue);
+  return defaultvalue;
+}
+
+int32_t zhashprimefor(int32_t size) {
+  if (size == default_hashsize) return default_hashprime;
+  int32_t p = static_cast<int32_t>(static_cast<int64_t>(size) * 85 / 100);
+  while (!isprime(p)) p--;
+  return p;
+}
+
+void readcapacities() {
+  for (const capacitysetting& s : settings) {
+    *s.capacity = s.defaultvalue;
+    const char* value = quarrow::getvar(s.name);
+    if (!value) continue;
+    std::string message;
+    *s.capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.limit, &message);
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  }
+  hashprime = zhashprimefor(hashsize);
+}
+
+}  // namespace kessari

@@ -1,0 +1,31 @@
+// The capacities as settings: each fixed capacity of the processor and each
+// starting size of a growable table may be raised by a variable, read once at
+// start before any table is allocated.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kessari {
+
+// The largest value any capacity variable may ask for; index arithmetic of
+// every table stays within 32 bits below it.
+inline constexpr int32_t maxcapacitysetting = 1 << 28;
+
+// What the variable NAME gives for a capacity whose default is DEFAULTVALUE
+// and whose largest sensible value is LIMIT: its decimal value, or else the
+// default, with MESSAGE (when not null) set to the line that says so.
+int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t limit,
+                       std::string* message);
+
+// The hash prime for a table of HASHSIZE locations: the default pair's own
+// prime, otherwise the largest prime not above 85 % of the size, so that
+// first-try locations stay below the collision area at the top.
+int32_t zhashprimefor(int32_t hashsize);
+
+// Reads every capacity variable, setting the capacities in force and the
+// starting sizes of the growable tables; each rejected value writes one line
+// to standard error and keeps the default.
+void readcapacities();
+
+}  // namespace kessari

@@ -1,0 +1,149 @@
+// The capacity variables: which values are taken and which refused (with
+// their one line on standard error), the hash prime that follows the size,
+// and a start with raised capacities.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "kessari/core/buffer.h"
+#include "kessari/core/driver.h"
+#include "kessari/core/pool.h"
+#include "kessari/core/settings.h"
+#include "kessari/interp/interpstate.h"
+#include "kessari/style/fndef.h"
+#include "tests/kessari/support/runstate.h"
+
+using namespace kessari;
+
+namespace {
+
+const char* const allsettings[] = {
+    "KESSARI_BUF_SIZE",   "KESSARI_MAX_STRINGS",  "KESSARI_HASH_SIZE",     "KESSARI_MAX_CITES",
+    "KESSARI_AUX_DEPTH",  "KESSARI_LIT_STACK",    "KESSARI_SINGLE_FN",     "KESSARI_GLOB_STRS",
+    "KESSARI_GLOB_STR_SIZE", "KESSARI_ENT_STR_SIZE", "KESSARI_FN_DEPTH",   "KESSARI_POOL_SIZE",
+    "KESSARI_BIB_FILES",  "KESSARI_FIELDS",       "KESSARI_WIZ_FN_SPACE",  "KESSARI_ENT_INTS",
+    "KESSARI_ENT_STRS",
+};
+
+// Every test leaves the variables unset and the tables at their defaults.
+class Settings : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (const char* name : allsettings) unsetenv(name);
+    kessari_test::fresh_run();
+  }
+};
+
+int32_t lookup(const std::string& t, uint8_t ilk) {
+  return zstrlookup(reinterpret_cast<const uint8_t*>(t.data()), 0, static_cast<int32_t>(t.size()), ilk, false);
+}
+
+TEST_F(Settings, ValuesTakenAndRefused) {
+  struct {
+    const char* value;
+    int32_t used;
+    const char* message;
+  } cases[] = {
+      {"5000", 5000, ""},
+      {"3000", 3000, ""},
+      {"+4000", 4000, ""},
+      {"268435456", 268435456, ""},
+      {"abc", 3000, "kessari: KESSARI_BUF_SIZE=abc is not a decimal number; using 3000"},
+      {"", 3000, "kessari: KESSARI_BUF_SIZE= is not a decimal number; using 3000"},
+      {"4000x", 3000, "kessari: KESSARI_BUF_SIZE=4000x is not a decimal number; using 3000"},
+      {" 4000", 3000, "kessari: KESSARI_BUF_SIZE= 4000 is not a decimal number; using 3000"},
+      {"4e3", 3000, "kessari: KESSARI_BUF_SIZE=4e3 is not a decimal number; using 3000"},
+      {"-", 3000, "kessari: KESSARI_BUF_SIZE=- is not a decimal number; using 3000"},
+      {"0", 3000, "kessari: KESSARI_BUF_SIZE=0 is below the default; using 3000"},
+      {"-5000", 3000, "kessari: KESSARI_BUF_SIZE=-5000 is below the default; using 3000"},
+      {"2999", 3000, "kessari: KESSARI_BUF_SIZE=2999 is below the default; using 3000"},
+      {"268435457", 3000,
+       "kessari: KESSARI_BUF_SIZE=268435457 is above the largest allowed, 268435456; using 3000"},
+      {"99999999999999999999999", 3000,
+       "kessari: KESSARI_BUF_SIZE=99999999999999999999999 is above the largest allowed, 268435456; using 3000"},
+  };
+  for (const auto& c : cases) {
+    std::string message;
+    EXPECT_EQ(zcapacityvalue("KESSARI_BUF_SIZE", c.value, 3000, maxcapacitysetting, &message), c.used) << c.value;
+    EXPECT_EQ(message, c.message) << c.value;
+  }
+}
+
+TEST_F(Settings, HashPrimeFollowsTheSize) {
+  // The primes checked with factor(1): 30011, 33997 and 84991 are prime, and
+  // no number between them and 85 % of the size is.
+  EXPECT_EQ(zhashprimefor(35307), 30011);
+  EXPECT_EQ(zhashprimefor(35308), 30011);
+  EXPECT_EQ(zhashprimefor(40000), 33997);
+  EXPECT_EQ(zhashprimefor(100000), 84991);
+}
+
+TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
+  setenv("KESSARI_BUF_SIZE", "12000", 1);
+  setenv("KESSARI_HASH_SIZE", "100000", 1);
+  setenv("KESSARI_MAX_CITES", "many", 1);
+  setenv("KESSARI_LIT_STACK", "-1", 1);
+  setenv("KESSARI_POOL_SIZE", "100000", 1);
+  setenv("KESSARI_WIZ_FN_SPACE", "-1", 1);
+  testing::internal::CaptureStderr();
+  readcapacities();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "kessari: KESSARI_MAX_CITES=many is not a decimal number; using 5000\n"
+            "kessari: KESSARI_LIT_STACK=-1 is below the default; using 100\n"
+            "kessari: KESSARI_WIZ_FN_SPACE=-1 is below the default; using 0\n");
+  EXPECT_EQ(bufsize, 12000);
+  EXPECT_EQ(hashsize, 100000);
+  EXPECT_EQ(hashprime, 84991);
+  EXPECT_EQ(maxcites, 5000);
+  EXPECT_EQ(litstksize, 100);
+  EXPECT_EQ(poolsize, 100000);
+  EXPECT_EQ(wizfnspace, 0);
+  EXPECT_EQ(maxstrings, 35000);
+
+  // Unset again, every capacity is back at its default.
+  for (const char* name : allsettings) unsetenv(name);
+  readcapacities();
+  EXPECT_EQ(bufsize, 3000);
+  EXPECT_EQ(hashsize, 35307);
+  EXPECT_EQ(hashprime, 30011);
+  EXPECT_EQ(poolsize, 65000);
+}
+
+// With a bigger table every name entered at start is still found in its
+// class, the numbering is unchanged, and the end item of a compiled body
+// stays above the highest location.
+TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
+  setenv("KESSARI_HASH_SIZE", "100000", 1);
+  setenv("KESSARI_ENT_STR_SIZE", "1000", 1);
+  setenv("KESSARI_GLOB_STR_SIZE", "9000", 1);
+  kessari_test::fresh_run();
+  EXPECT_EQ(hashused, 100001);
+  EXPECT_EQ(bodyend(), 100001);
+  EXPECT_EQ(strptr, 82);
+  for (int32_t n = 0; n < numbuiltins; n++) {
+    EXPECT_EQ(fnclass[bltinloc[n]], fclass_builtin);
+    EXPECT_EQ(hashvalue[bltinloc[n]], n);
+  }
+  struct {
+    const char* text;
+    uint8_t ilk;
+    int32_t value;
+  } names[] = {
+      {"\\citation", hclass_auxcommand, 2}, {"strings", hclass_stylecommand, 9},
+      {"string", hclass_dbcommand, 2},      {"ss", hclass_controlseq, 12},
+      {"crossref", hclass_stylefn, 0},      {"sort.key$", hclass_stylefn, 0},
+      {"entry.max$", hclass_stylefn, 1000}, {"global.max$", hclass_stylefn, 9000},
+  };
+  for (const auto& n : names) {
+    int32_t loc = lookup(n.text, n.ilk);
+    EXPECT_TRUE(hashfound) << n.text;
+    EXPECT_EQ(hashvalue[loc], n.value) << n.text;
+  }
+  lookup(".bib", hclass_fileext);
+  EXPECT_TRUE(hashfound);
+  lookup("default.type", hclass_text);
+  EXPECT_TRUE(hashfound);
+}
+
+}  // namespace
