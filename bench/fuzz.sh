@@ -3,7 +3,10 @@
 #   bench/fuzz.sh TARGET|all SECONDS [WORKERS]
 # Builds the fuzz build in build-fuzz/ (clang) when needed, makes the seeds
 # from the golden cases, and keeps the corpus and the findings (crashes,
-# hangs, leaks) in build-fuzz/fuzz/TARGET/. A finding is replayed with
+# hangs, leaks) in build-fuzz/fuzz/TARGET/. KIT_FUZZ_TIMEOUT sets the seconds
+# after which an input counts as a hang (default 10): style programs whose
+# while$ loops never end are common inputs of kessari_bst, and a shorter limit
+# keeps them from taking most of the run. A finding is replayed with
 #   build-fuzz/bin/fuzz_TARGET FILE
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,7 +33,7 @@ run_one() {
   [ -f "$root/fuzz/$t.dict" ] && dict=-dict=$root/fuzz/$t.dict
   cd "$work"
   "$build/bin/fuzz_$t" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
+    -max_total_time="$seconds" -timeout="${KIT_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=16384 \
     -artifact_prefix="$work/findings/" $dict "$work/corpus" "$work/seeds" >"$work/log" 2>&1 || true
   echo "$t: $(ls "$work/findings" | wc -l) findings, $(ls "$work/corpus" | wc -l) corpus files; log in $work/log"
 }
