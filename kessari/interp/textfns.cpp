@@ -490,11 +490,11 @@ void xwidth() {
       if (bracelevel == 1 && p < exbuflength && exbuf[p] == '\\') {
         width += specialcharwidth(p);
       } else {
-        width += charwidth['{'];
+        width += charwidth[static_cast<uint8_t>('{')];
       }
     } else if (c == '}') {
       zdecrbracelevel(s);
-      width += charwidth['}'];
+      width += charwidth[static_cast<uint8_t>('}')];
     } else {
       width += charwidth[c];
     }
