@@ -6,7 +6,8 @@
 #   u100   100 MB, one entry cited (the reading of uncited entries)
 #   a50, a100, a200   50, 100 and 200 MB, 4999 entries cited
 #   b      \citation{*} on 5000 entries, the most the cite list holds
-# Each line gives wall and user seconds and peak memory (/usr/bin/time -v).
+# Each line gives the fastest of three runs: wall and user seconds and peak
+# memory (/usr/bin/time -v).
 # Run by hand on a quiet machine; nothing here is a test.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,14 +15,21 @@ build=$(cd "${1:-$root/build}" && pwd)
 work=$build/bench/kessari
 mkdir -p "$work"
 
-measure() {  # measure LABEL COMMAND...: one line of figures
+# measure LABEL COMMAND...: the fastest of three runs, its wall time by a
+# nanosecond clock (the report's has centiseconds), user time and peak memory.
+measure() {
   label=$1; shift
-  /usr/bin/time -v "$@" >/dev/null 2>"$work/time.txt" || true
-  awk -v label="$label" '
-    /Elapsed \(wall clock\)/ { n = split($NF, t, ":"); wall = (n == 3 ? t[1] * 3600 + t[2] * 60 + t[3] : t[1] * 60 + t[2]) }
+  best=
+  for i in 1 2 3; do
+    start=$(date +%s%N)
+    /usr/bin/time -v -o "$work/time.$i" "$@" >/dev/null 2>&1 || true
+    ns=$(( $(date +%s%N) - start ))
+    if [ -z "$best" ] || [ "$ns" -lt "$best" ]; then best=$ns; cp "$work/time.$i" "$work/time.txt"; fi
+  done
+  awk -v label="$label" -v ns="$best" '
     /User time/ { user = $NF }
     /Maximum resident set size/ { rss = $NF / 1024 }
-    END { printf "  %-10s wall %6.2f s  user %6.2f s  peak %7.1f MB\n", label, wall, user, rss }' "$work/time.txt"
+    END { printf "  %-10s wall %6.3f s  user %6.2f s  peak %7.1f MB\n", label, ns / 1e9, user, rss }' "$work/time.txt"
 }
 
 run() {  # run NAME MEGABYTES CITED

@@ -13,6 +13,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/tables.h"
 #include "kessari/database/dbstate.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
@@ -42,18 +43,13 @@ bool bibseen = false;
 bool bstseen = false;
 int32_t commandnum = 0;
 
-template <typename T>
-static T* table(T* old, int32_t capacity) {
-  return static_cast<T*>(quarrow::xrealloc(old, (static_cast<size_t>(capacity) + 1) * sizeof(T)));
-}
-
 void allocateauxtables() {
-  auxfile = table(auxfile, auxstacksize);
-  auxlist = table(auxlist, auxstacksize);
-  auxlnstack = table(auxlnstack, auxstacksize);
-  citelist = table(citelist, maxcites);
-  bibfile = table(bibfile, maxbibfiles);
-  biblist = table(biblist, maxbibfiles);
+  auxfile = sizetable(auxfile, auxstacksize);
+  auxlist = sizetable(auxlist, auxstacksize);
+  auxlnstack = sizetable(auxlnstack, auxstacksize);
+  citelist = sizetable(citelist, maxcites);
+  bibfile = sizetable(bibfile, maxbibfiles);
+  biblist = sizetable(biblist, maxbibfiles);
 }
 
 // The growth notes are written as if each slot were four bytes wide, the
@@ -61,11 +57,11 @@ void allocateauxtables() {
 void growbibtables() {
   int32_t newcap = maxbibfiles + bibfilegrowth;
   logreallocated("bib_list", 4, newcap, maxbibfiles);
-  biblist = table(biblist, newcap);
+  biblist = sizetable(biblist, newcap);
   logreallocated("bib_file", 4, newcap, maxbibfiles);
-  bibfile = table(bibfile, newcap);
+  bibfile = sizetable(bibfile, newcap);
   logreallocated("s_preamble", 4, newcap, maxbibfiles);
-  spreamble = table(spreamble, newcap);
+  spreamble = sizetable(spreamble, newcap);
   maxbibfiles = newcap;
 }
 

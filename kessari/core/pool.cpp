@@ -10,6 +10,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/tables.h"
 #include "runtime/runtime.h"
 #include "quarrow/quarrow.h"
 
@@ -34,25 +35,20 @@ int32_t hashused = 0;
 bool hashfound = false;
 int32_t predefloc = 0;
 
-template <typename T>
-static T* table(T* old, int32_t capacity) {
-  return static_cast<T*>(quarrow::xrealloc(old, (static_cast<size_t>(capacity) + 1) * sizeof(T)));
-}
-
 // The string starts are zeroed so that a number above the last string made
 // reads as an empty string rather than as stray bounds.
 void allocatepool() {
-  strpool = table(strpool, poolsize);
-  strstart = table(strstart, maxstrings);
+  strpool = sizetable(strpool, poolsize);
+  strstart = sizetable(strstart, maxstrings);
   std::memset(strstart, 0, (static_cast<size_t>(maxstrings) + 1) * sizeof(int32_t));
 }
 
 void allocatehashtable() {
-  hashchain = table(hashchain, hashsize);
-  hashstr = table(hashstr, hashsize);
-  hashclass = table(hashclass, hashsize);
-  hashvalue = table(hashvalue, hashsize);
-  fnclass = table(fnclass, hashsize);
+  hashchain = sizetable(hashchain, hashsize);
+  hashstr = sizetable(hashstr, hashsize);
+  hashclass = sizetable(hashclass, hashsize);
+  hashvalue = sizetable(hashvalue, hashsize);
+  fnclass = sizetable(fnclass, hashsize);
 }
 
 void clearhashtable() {

@@ -2,6 +2,8 @@
 // buffer. Every decision is one table lookup per byte; nothing is copied.
 #include "kessari/core/scan.h"
 
+#include <cstring>
+
 #include "kessari/core/messages.h"
 #include "runtime/runtime.h"
 
@@ -66,9 +68,18 @@ bool zinputln(kstream* f) {
   return true;
 }
 
+// The position of the first CHAR1 in buffer[from, to), or TO. The database
+// reader passes most of the text it skips through these scans, so they use
+// the library's block search rather than a loop over the bytes.
+static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
+  if (from >= to) return to;
+  const void* found = std::memchr(buffer + from, char1, static_cast<size_t>(to - from));
+  return found ? static_cast<int32_t>(static_cast<const uint8_t*>(found) - buffer) : to;
+}
+
 bool zscan1(uint8_t char1) {
   bufptr1 = bufptr2;
-  while (bufptr2 < last && buffer[bufptr2] != char1) bufptr2++;
+  bufptr2 = firstof(char1, bufptr2, last);
   return bufptr2 < last;
 }
 
@@ -80,7 +91,7 @@ bool zscan1white(uint8_t char1) {
 
 bool zscan2(uint8_t char1, uint8_t char2) {
   bufptr1 = bufptr2;
-  while (bufptr2 < last && buffer[bufptr2] != char1 && buffer[bufptr2] != char2) bufptr2++;
+  bufptr2 = firstof(char2, bufptr2, firstof(char1, bufptr2, last));
   return bufptr2 < last;
 }
 
@@ -94,8 +105,7 @@ bool zscan2white(uint8_t char1, uint8_t char2) {
 
 bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3) {
   bufptr1 = bufptr2;
-  while (bufptr2 < last && buffer[bufptr2] != char1 && buffer[bufptr2] != char2 && buffer[bufptr2] != char3)
-    bufptr2++;
+  bufptr2 = firstof(char3, bufptr2, firstof(char2, bufptr2, firstof(char1, bufptr2, last)));
   return bufptr2 < last;
 }
 

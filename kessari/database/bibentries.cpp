@@ -11,11 +11,11 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/tables.h"
 #include "kessari/database/bibmessages.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/database/fieldvalue.h"
 #include "kessari/style/stylestate.h"
-#include "quarrow/quarrow.h"
 
 namespace kessari {
 
@@ -249,8 +249,7 @@ void zcheckfieldoverflow(int32_t t) {
   if (t <= maxfields) return;
   const int32_t newcap = t + fieldgrowth;
   logreallocated("field_info", 4, newcap, maxfields);
-  fieldinfo = static_cast<int32_t*>(
-      quarrow::xrealloc(fieldinfo, (static_cast<size_t>(newcap) + 1) * sizeof(int32_t)));
+  fieldinfo = sizetable(fieldinfo, newcap);
   for (int32_t i = maxfields; i <= newcap; ++i) fieldinfo[i] = missingfield;
   maxfields = newcap;
 }

@@ -4,7 +4,7 @@
 
 #include "kessari/core/driver.h"
 #include "kessari/core/pool.h"
-#include "quarrow/quarrow.h"
+#include "kessari/core/tables.h"
 
 namespace kessari {
 
@@ -49,19 +49,14 @@ int32_t svptr1 = 0, svptr2 = 0;
 
 int32_t undefinedtype() { return hashsize + 1; }
 
-template <typename T>
-static T* table(T* old, int32_t capacity, size_t width = 1) {
-  return static_cast<T*>(quarrow::xrealloc(old, (static_cast<size_t>(capacity) + 1) * width * sizeof(T)));
-}
-
 void allocatedbtables() {
-  entryints = table(entryints, maxentints);
-  entrystrs = table(entrystrs, maxentstrs, static_cast<size_t>(entstrslot()));
-  fieldinfo = table(fieldinfo, maxfields);
-  spreamble = table(spreamble, maxbibfiles);
-  citeinfo = table(citeinfo, maxcites);
-  typelist = table(typelist, maxcites);
-  entryexists = table(entryexists, maxcites);
+  entryints = sizetable(entryints, maxentints);
+  entrystrs = sizetable(entrystrs, maxentstrs, static_cast<size_t>(entstrslot()));
+  fieldinfo = sizetable(fieldinfo, maxfields);
+  spreamble = sizetable(spreamble, maxbibfiles);
+  citeinfo = sizetable(citeinfo, maxcites);
+  typelist = sizetable(typelist, maxcites);
+  entryexists = sizetable(entryexists, maxcites);
 }
 
 }  // namespace kessari

@@ -10,11 +10,11 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
+#include "kessari/core/tables.h"
 #include "kessari/database/bibentries.h"
 #include "kessari/database/crossrefs.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/style/stylestate.h"
-#include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 
 namespace kessari {
@@ -75,8 +75,7 @@ static void sizeentryints() {
   if (needed > maxentints) {
     const int64_t newcap = static_cast<int64_t>(numentints + 1) * (numcites + 1);
     logreallocated("entry_ints", 4, newcap, maxentints);
-    entryints = static_cast<int32_t*>(
-        quarrow::xrealloc(entryints, static_cast<size_t>(newcap + 1) * sizeof(int32_t)));
+    entryints = sizetable(entryints, newcap);
     maxentints = static_cast<int32_t>(newcap);
   }
   for (int64_t i = 0; i < needed; ++i) entryints[i] = 0;
@@ -87,7 +86,7 @@ static void sizeentrystrs() {
   if (needed > maxentstrs) {
     const int64_t newbytes = static_cast<int64_t>(numentstrs + 1) * (numcites + 1) * entstrslot();
     logreallocated("entry_strs", 1, newbytes, maxentstrs);
-    entrystrs = static_cast<uint8_t*>(quarrow::xrealloc(entrystrs, static_cast<size_t>(newbytes + 1)));
+    entrystrs = sizetable(entrystrs, newbytes);
     maxentstrs = static_cast<int32_t>(needed);
   }
   for (int64_t s = 0; s < needed; ++s) entrystrs[s * entstrslot()] = entstrend;

@@ -3,7 +3,7 @@
 #include "kessari/interp/interpstate.h"
 
 #include "kessari/core/driver.h"
-#include "quarrow/quarrow.h"
+#include "kessari/core/tables.h"
 
 namespace kessari {
 
@@ -23,19 +23,14 @@ uint8_t* globalstrs = nullptr;
 int32_t outbuflength = 0;
 int32_t outbufptr = 0;
 
-template <typename T>
-static T* allocate(T* old, size_t count) {
-  return static_cast<T*>(quarrow::xrealloc(old, count * sizeof(T)));
-}
-
 void allocateinterptables() {
-  litstack = allocate(litstack, static_cast<size_t>(litstksize) + 1);
-  litstktype = allocate(litstktype, static_cast<size_t>(litstksize) + 1);
+  litstack = sizetable(litstack, litstksize);
+  litstktype = sizetable(litstktype, litstksize);
   litstkptr = 0;
   fndepth = 0;
-  glbstrptr = allocate(glbstrptr, static_cast<size_t>(maxglobstrs));
-  glbstrend = allocate(glbstrend, static_cast<size_t>(maxglobstrs));
-  globalstrs = allocate(globalstrs, static_cast<size_t>(maxglobstrs) * (static_cast<size_t>(globstrsize) + 1));
+  glbstrptr = sizetable(glbstrptr, maxglobstrs);
+  glbstrend = sizetable(glbstrend, maxglobstrs);
+  globalstrs = sizetable(globalstrs, maxglobstrs, static_cast<size_t>(globstrsize) + 1);
 }
 
 void clearglobalstrs() {

@@ -4,6 +4,7 @@
 #include "kessari/japanese/kessariextra.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "kessari/core/buffer.h"
 #include "kessari/japanese/kanji.h"
@@ -33,71 +34,159 @@ constexpr jis_escapes jis_esc_tab[7] = {
   uexit(1);
 }
 
+// The bytes of a line: first those that `fetch` has taken from the stream
+// ahead (in blocks, with the library's block copy, since every byte of every
+// input file comes this way), then the stream itself. A block is never longer
+// than the room left in the line, so a line that fills up or cannot take a
+// pair has used up its block first, and the stream is consumed exactly as far
+// as a byte-by-byte reader would consume it.
+struct byte_source {
+  static constexpr int blocksize = 256;
+  explicit byte_source(FILE* stream) : f(stream) {}
+  FILE* f;
+  int len = 0;
+  int pos = 0;
+  // One block serves every line (the processor has one thread). Outside
+  // the part that the last fetch wrote, it holds line ends (see fetch).
+  static uint8_t block[blocksize + 1];
+  static int written;
+
+  int next() { return pos < len ? block[pos++] : getc_unlocked(f); }
+  bool empty() const { return pos == len; }
+
+  // Reads up to K (1..blocksize) bytes, up to and including a line end.
+  // fgets marks no length and a line may hold NUL bytes, so the block is
+  // kept filled with line ends: after fgets, the first line end is either
+  // the one read (followed by fgets's NUL) or one of the fillers (preceded
+  // by it).
+  void fetch(int k) {
+    pos = len = 0;
+    std::memset(block, '\n', static_cast<size_t>(written));
+    written = 0;
+    if (!std::fgets(reinterpret_cast<char*>(block), k + 1, f)) return;
+    const void* end = std::memchr(block, '\n', static_cast<size_t>(k) + 1);
+    const int q = end ? static_cast<int>(static_cast<const uint8_t*>(end) - block) : k + 1;
+    len = !end ? k : q < k && block[q + 1] == 0 ? q + 1 : q - 1;
+    written = len + 1;
+  }
+};
+
+uint8_t byte_source::block[blocksize + 1] = {};
+int byte_source::written = blocksize + 1;
+
 // After an ESC: reads the escape's remaining bytes. Returns true for ESC $
 // (into two-byte mode), false for ESC ( (back to one-byte mode).
-bool read_escape(FILE* f) {
-  int c = getc(f);
+bool read_escape(byte_source& in) {
+  int c = in.next();
   if (c != '$' && c != '(') invalid_escape();
-  getc(f);   // the final byte, whatever it is
+  in.next();   // the final byte, whatever it is
   return c == '$';
-}
-
-bool buffer_full() { return last >= bufsize; }
-bool no_room_for_pair() { return last > bufsize - 2; }
-
-void store(int byte) { buffer[last++] = static_cast<uint8_t>(byte); }
-
-// Rows that JIS X 0208 leaves empty and malformed pairs become one character.
-void store_checked_euc(int32_t code) {
-  bool kept = (code >= 0xA100 && code <= 0xA8FF) || (code >= 0xB000 && code <= 0xF4FF);
-  if (!kept) code = checked_substitute;
-  store((code >> 8) & 0xFF);
-  store(code & 0xFF);
 }
 
 bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
 
+// The line being read: its bytes go to `buffer`, their count is kept here and
+// handed to `last` when the line ends (a local count keeps the byte loop
+// free of a store to the global for every byte).
+struct line_sink {
+  uint8_t* const bytes = buffer;
+  const int32_t size = bufsize;
+  int32_t n = last;
+  ~line_sink() { last = n; }
+  bool full() const { return n >= size; }
+  bool no_room_for_pair() const { return n > size - 2; }
+  void store(int byte) { bytes[n++] = static_cast<uint8_t>(byte); }
+  // Rows that JIS X 0208 leaves empty and malformed pairs become one character.
+  void store_checked_euc(int32_t code) {
+    bool kept = (code >= 0xA100 && code <= 0xA8FF) || (code >= 0xB000 && code <= 0xF4FF);
+    if (!kept) code = checked_substitute;
+    store((code >> 8) & 0xFF);
+    store(code & 0xFF);
+  }
+};
+
+// In single-byte mode most bytes pass unchanged: a fresh block is taken and
+// its leading run of such bytes stored at once. The byte that ends the run
+// (a line end, ESC, a high-bit byte) stays in the block for the caller.
+void store_plain_run(byte_source& in, line_sink& line) {
+  if (in.empty()) {
+    const int room = line.size - line.n;
+    in.fetch(room < byte_source::blocksize ? room : byte_source::blocksize);
+  }
+  const uint8_t* b = byte_source::block;
+  int end = in.len;
+  if (end > in.pos && b[end - 1] == '\n') end--;
+  // Usually the whole block is plain: tested at once (eight bytes at a time
+  // for a high bit), byte by byte otherwise.
+  uint64_t high = 0;
+  int i = in.pos;
+  for (; i + 8 <= end; i += 8) {
+    uint64_t word;
+    std::memcpy(&word, b + i, sizeof word);
+    high |= word;
+  }
+  for (; i < end; i++) high |= b[i];
+  int p = end;
+  if ((high & 0x8080808080808080u) || std::memchr(b + in.pos, esc, static_cast<size_t>(end - in.pos))) {
+    p = in.pos;
+    while (p < end && b[p] < 0x80 && b[p] != esc) p++;
+  }
+  std::memcpy(line.bytes + line.n, b + in.pos, static_cast<size_t>(p - in.pos));
+  line.n += p - in.pos;
+  in.pos = p;
+}
+
+// What read_line returns for a line that filled the buffer before its end.
+constexpr int filled_up = -2;
+
 // One line of any code: JIS escapes everywhere, high-bit pairs taken as EUC,
-// or as Shift_JIS when SJIS is set. Returns the byte that ended the loop.
+// or as Shift_JIS when SJIS is set. Returns the byte that ended the loop (a
+// line end, the end of the file, or another byte when the line did not fit).
 int read_line(kstream* s, bool sjis) {
   kanji_stream_state& st = s->state;
+  byte_source in(s->file);
+  line_sink line;
   int c = EOF;
-  while (!buffer_full()) {
-    c = getc(s->file);
+  while (!line.full()) {
+    if (st.mode == kmode_single) {
+      store_plain_run(in, line);
+      if (line.full()) return filled_up;
+    }
+    c = in.next();
     if (c == '\n' || c == EOF) break;
     switch (st.mode) {
       case kmode_single:
         if (c == esc) {
-          if (read_escape(s->file)) st.mode = kmode_jis;
+          if (read_escape(in)) st.mode = kmode_jis;
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_pair_pending;
         } else if (sjis && c >= 0xA0) {
           std::fputs("\n1-byte kana (shift-jis) ignored.\n", stderr);
-          store('?');
+          line.store('?');
         } else {
-          store(c);
+          line.store(c);
         }
         break;
       case kmode_jis_pending:
-        if (no_room_for_pair()) return c;
-        store_checked_euc(JIStoEUC(st.pending * 256 + c));
+        if (line.no_room_for_pair()) return c;
+        line.store_checked_euc(JIStoEUC(st.pending * 256 + c));
         st.mode = kmode_jis;
         break;
       case kmode_jis:
         if (c == esc) {
-          if (!read_escape(s->file)) st.mode = kmode_single;
+          if (!read_escape(in)) st.mode = kmode_single;
         } else if (c < 0x20) {
-          store(c);
+          line.store(c);
         } else {
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_jis_pending;
         }
         break;
       default:   // kmode_pair_pending
-        if (no_room_for_pair()) return c;
+        if (line.no_room_for_pair()) return c;
         int32_t pair = st.pending * 256 + c;
-        store_checked_euc(sjis ? SJIStoEUC(pair) : pair);
+        line.store_checked_euc(sjis ? SJIStoEUC(pair) : pair);
         st.mode = kmode_single;
         break;
     }

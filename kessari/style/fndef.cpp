@@ -10,10 +10,10 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/tables.h"
 #include "kessari/style/bstcommands.h"
 #include "kessari/style/bststeps.h"
 #include "kessari/style/stylestate.h"
-#include "quarrow/quarrow.h"
 
 namespace kessari {
 
@@ -165,8 +165,7 @@ static void bindbody(int32_t fnhashloc, const singlefn& fn) {
   const int32_t n = static_cast<int32_t>(fn.items.size());
   while (wizdefptr + n > wizfnspace) {
     const int32_t newspace = wizfnspace + wizfngrowth;
-    wizfunctions = static_cast<int32_t*>(quarrow::xrealloc(
-        wizfunctions, (static_cast<size_t>(newspace) + 1) * sizeof(int32_t)));
+    wizfunctions = sizetable(wizfunctions, newspace);
     logreallocated("wiz_functions", sizeof(int32_t), newspace, wizfnspace);
     wizfnspace = newspace;
   }

@@ -2,7 +2,7 @@
 #include "kessari/style/stylestate.h"
 
 #include "kessari/core/driver.h"
-#include "quarrow/quarrow.h"
+#include "kessari/core/tables.h"
 
 namespace kessari {
 
@@ -25,8 +25,7 @@ int32_t literalloc = 0;
 std::vector<int32_t> unboundatstart;
 
 void allocatewizfunctions() {
-  wizfunctions = static_cast<int32_t*>(
-      quarrow::xrealloc(wizfunctions, (static_cast<size_t>(wizfnspace) + 1) * sizeof(int32_t)));
+  wizfunctions = sizetable(wizfunctions, wizfnspace);
 }
 
 }  // namespace kessari
