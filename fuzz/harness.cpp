@@ -5,9 +5,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "runtime/kit_exit.h"
 
@@ -57,13 +59,40 @@ int run(entry main, const std::vector<std::string>& args, const uint8_t* data, s
   return status;
 }
 
-// The fuzzer's options whose value is a path.
+// The fuzzer's options whose value is a path. The seed inputs are a list
+// of paths or, after "@", the name of a file that lists them (as the fork
+// mode passes them to its jobs).
 static const char* const path_options[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
                                            "-merge_control_file=", "-seed_inputs="};
 
-static char* absolute(const std::string& cwd, const std::string& prefix, const char* path) {
-  std::string whole = prefix + (path[0] == '/' ? path : cwd + "/" + path);
+static std::string absolute_path(const std::string& cwd, const std::string& path) {
+  return path.empty() || path[0] == '/' ? path : cwd + "/" + path;
+}
+
+static std::string absolute_list(const std::string& cwd, const std::string& list) {
+  if (!list.empty() && list[0] == '@') return "@" + absolute_path(cwd, list.substr(1));
+  std::string out;
+  for (size_t start = 0; start <= list.size();) {
+    size_t comma = std::min(list.find(',', start), list.size());
+    out += (start ? "," : "") + absolute_path(cwd, list.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return out;
+}
+
+static char* absolute(const std::string& cwd, const std::string& option, const char* value) {
+  std::string whole = option + (option == "-seed_inputs=" ? absolute_list(cwd, value)
+                                                          : absolute_path(cwd, value));
   return strdup(whole.c_str());  // kept for the process's lifetime, as argv is
+}
+
+static std::string scratch_folder;
+
+// The scratch folder goes when the process ends normally, as every job of
+// the fork mode does; a crashed one is left to look at.
+static void remove_scratch_folder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_folder, ignored);
 }
 
 void enter_scratch_folder(int* argc, char*** argv) {
@@ -86,6 +115,8 @@ void enter_scratch_folder(int* argc, char*** argv) {
     std::perror(pattern.c_str());
     std::abort();
   }
+  scratch_folder = pattern;
+  std::atexit(remove_scratch_folder);
 }
 
 }  // namespace fuzz

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quarrow {
@@ -43,7 +45,18 @@ bool is_regular_file(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void add_subtree(const std::string& dir, std::vector<std::string>& out) {
+// Folders already listed, by device and inode: a link back up the tree
+// would otherwise make the walk repeat itself without end.
+using folder_ids = std::set<std::pair<dev_t, ino_t>>;
+
+bool first_visit(const std::string& dir, folder_ids& seen) {
+  struct stat st;
+  if (stat(dir.c_str(), &st) != 0) return false;
+  return seen.insert({st.st_dev, st.st_ino}).second;
+}
+
+void add_subtree(const std::string& dir, std::vector<std::string>& out, folder_ids& seen) {
+  if (!first_visit(dir, seen)) return;
   out.push_back(dir);
   DIR* d = opendir(dir.c_str());
   if (!d) return;
@@ -55,7 +68,7 @@ void add_subtree(const std::string& dir, std::vector<std::string>& out) {
   }
   closedir(d);
   std::sort(children.begin(), children.end());
-  for (const auto& c : children) add_subtree(c, out);
+  for (const auto& c : children) add_subtree(c, out, seen);
 }
 
 std::vector<std::string> expand(const char* spec) {
@@ -74,7 +87,8 @@ std::vector<std::string> expand(const char* spec) {
     } else if (elem.size() >= 2 && elem.compare(elem.size() - 2, 2, "//") == 0) {
       std::string root = elem.substr(0, elem.find_last_not_of('/') + 1);
       if (root.empty()) root = "/";
-      if (is_directory(root)) add_subtree(root, out);
+      folder_ids seen;
+      if (is_directory(root)) add_subtree(root, out, seen);
     } else {
       out.push_back(elem);
     }

@@ -241,6 +241,16 @@ int32_t specialcharwidth(int32_t& p) {
   return width;
 }
 
+// Passes the rest of a special character whose opening brace (depth 1) was
+// just passed: up to and including the brace that closes it, or to the end.
+void skipspecialchar(const uint8_t* t, int32_t len, int32_t& p, int32_t& depth) {
+  while (p < len && depth > 0) {
+    if (t[p] == '}') depth--;
+    else if (t[p] == '{') depth++;
+    p++;
+  }
+}
+
 }  // namespace
 
 void caseconversionconfusion() { confusionstop("Unknown type of case conversion"); }
@@ -405,13 +415,8 @@ void xtextlength() {
     if (c == '{') {
       depth++;
       if (depth == 1 && p < len && t[p] == '\\') {
-        // a special character counts one, whatever it holds
-        count++;
-        while (p < len && depth > 0) {
-          if (t[p] == '}') depth--;
-          else if (t[p] == '{') depth++;
-          p++;
-        }
+        count++;  // a special character counts one, whatever it holds
+        skipspecialchar(t, len, p, depth);
       }
     } else if (c == '}') {
       if (depth > 0) depth--;
@@ -444,11 +449,7 @@ void xtextprefix() {
       depth++;
       if (depth == 1 && p < len && t[p] == '\\') {
         count++;
-        while (p < len && depth > 0) {
-          if (t[p] == '}') depth--;
-          else if (t[p] == '{') depth++;
-          p++;
-        }
+        skipspecialchar(t, len, p, depth);
       }
     } else if (c == '}') {
       if (depth > 0) depth--;

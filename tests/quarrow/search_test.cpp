@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "quarrow/quarrow.h"
@@ -69,6 +70,23 @@ TEST(FindFile, DoubleSlashSearchesSubfoldersSortedDepthFirst) {
   for (size_t i = 0; i < dirs.count; ++i) all += std::string(dirs.dirs[i]) + " ";
   quarrow::free_dirlist(dirs);
   EXPECT_EQ(all, "lib lib/a lib/z lib/z/deep ");
+  unsetenv("ZELINPUTS");
+}
+
+// A link back up the tree leads to a folder already listed and is not walked
+// again (the walk went round the loop, and two such links made it endless).
+TEST(FindFile, DoubleSlashWalkIgnoresLinksToFoldersAlreadyListed) {
+  TempDir t;
+  t.write("lib/a/.keep");
+  t.write("lib/b/x.bst");
+  std::filesystem::create_directory_symlink("..", t.path / "lib/a/up");
+  quarrow::dirlist dirs = quarrow::expand_path("lib//");
+  std::string all;
+  for (size_t i = 0; i < dirs.count; ++i) all += std::string(dirs.dirs[i]) + " ";
+  quarrow::free_dirlist(dirs);
+  EXPECT_EQ(all, "lib lib/a lib/b ");
+  setenv("ZELINPUTS", "lib//", 1);
+  EXPECT_EQ(find("x", quarrow::kind_bst), "lib/b/x.bst");
   unsetenv("ZELINPUTS");
 }
 
