@@ -31,6 +31,7 @@ int32_t* hashstr = nullptr;
 uint8_t* hashclass = nullptr;
 int32_t* hashvalue = nullptr;
 uint8_t* fnclass = nullptr;
+uint32_t* hashkey = nullptr;
 int32_t hashused = 0;
 bool hashfound = false;
 int32_t predefloc = 0;
@@ -49,6 +50,7 @@ void allocatehashtable() {
   hashclass = sizetable(hashclass, hashsize);
   hashvalue = sizetable(hashvalue, hashsize);
   fnclass = sizetable(fnclass, hashsize);
+  hashkey = sizetable(hashkey, hashsize);
 }
 
 void clearhashtable() {
@@ -58,6 +60,7 @@ void clearhashtable() {
     hashclass[k] = 0;
     hashvalue[k] = 0;
     fnclass[k] = 0;
+    hashkey[k] = 0;
   }
   hashused = hashsize + 1;
 }
@@ -87,10 +90,7 @@ int32_t makestring() {
 
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
   if (length(s) != len) return false;
-  const uint8_t* p = strpool + strstart[s];
-  for (int32_t i = 0; i < len; i++)
-    if (p[i] != buf[bfptr + i]) return false;
-  return true;
+  return std::memcmp(strpool + strstart[s], buf + bfptr, static_cast<size_t>(len)) == 0;
 }
 
 bool zstreqstr(int32_t s1, int32_t s2) {
@@ -110,12 +110,19 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
     if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] -= 'a' - 'A';
 }
 
-static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l) {
+// The first-try location of a text and, in *KEY, a wider hash of it. The
+// keys of a chain are compared before their texts: the first-try location
+// spreads short keys of one pattern poorly, so chains grow long, and most of
+// their strings would otherwise be fetched from the pool only to differ.
+static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l, uint32_t* key) {
   int32_t h = 0;
+  uint32_t wide = 2166136261u;
   for (int32_t k = j; k < j + l; k++) {
     h = h + h + buf[k];
     while (h >= hashprime) h -= hashprime;
+    wide = (wide ^ buf[k]) * 16777619u;
   }
+  *key = wide;
   return h + 1;
 }
 
@@ -129,11 +136,12 @@ static int32_t freelocation() {
 }
 
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
-  int32_t p = firstlocation(buf, j, l);
+  uint32_t key;
+  int32_t p = firstlocation(buf, j, l, &key);
   int32_t oldstring = 0;
   hashfound = false;
   for (;;) {
-    if (hashstr[p] > 0 && zstreqbuf(hashstr[p], buf, j, l)) {
+    if (hashstr[p] > 0 && hashkey[p] == key && zstreqbuf(hashstr[p], buf, j, l)) {
       if (hashclass[p] == ilk) {
         hashfound = true;
         return p;
@@ -158,6 +166,7 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
       hashstr[p] = makestring();
     }
     hashclass[p] = ilk;
+    hashkey[p] = key;
     return p;
   }
 }

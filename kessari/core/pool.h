@@ -61,6 +61,7 @@ extern int32_t* hashstr;    // string held there, 0 while free
 extern uint8_t* hashclass;
 extern int32_t* hashvalue;  // meaning depends on the class
 extern uint8_t* fnclass;    // function class of an hclass_stylefn name
+extern uint32_t* hashkey;  // wide hash of the string held there, to skip most text compares
 extern int32_t hashused;    // lowest location taken for a collision; hashsize + 1 at start
 extern bool hashfound;      // result of the last zstrlookup
 extern int32_t predefloc;   // location entered by the last zpredefine

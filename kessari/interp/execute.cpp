@@ -3,6 +3,8 @@
 // variables are pushed. Also the start and the end-of-run check of a command.
 #include "kessari/interp/execute.h"
 
+#include <cstring>
+
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -62,7 +64,8 @@ static void pushstrglobalvar(int32_t k) {
   int32_t len = glbstrend[k];
   strroom(len);
   const uint8_t* row = globalstrs + static_cast<size_t>(k) * (globstrsize + 1);
-  for (int32_t i = 0; i < len; i++) strpool[poolptr++] = row[i];
+  std::memcpy(strpool + poolptr, row, static_cast<size_t>(len));
+  poolptr += len;
   zpushlitstk(makestring(), litkind_str);
 }
 

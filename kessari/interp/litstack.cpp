@@ -1,6 +1,8 @@
 // The literal stack and the temporary strings that live on it: a temporary is
 // released from the top of the pool as it is popped, and re-claimed when an
 // operation gives it back unchanged. Also the printing of literals.
+#include <cstring>
+
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -43,7 +45,8 @@ void reclaimtopstring() {
 
 void addpoolbufandpush() {
   strroom(exbuflength);
-  for (int32_t i = 0; i < exbuflength; i++) strpool[poolptr++] = exbuf[i];
+  std::memcpy(strpool + poolptr, exbuf, static_cast<size_t>(exbuflength));
+  poolptr += exbuflength;
   zpushlitstk(makestring(), litkind_str);
 }
 
@@ -51,7 +54,8 @@ void zaddbufpool(int32_t s) {
   int32_t p = strstart[s];
   int32_t end = strstart[s + 1];
   if (exbuflength + (end - p) > bufsize) bufferoverflow();
-  while (p < end) exbuf[exbuflength++] = strpool[p++];
+  std::memcpy(exbuf + exbuflength, strpool + p, static_cast<size_t>(end - p));
+  exbuflength += end - p;
 }
 
 void zprintstklit(int32_t stklt, uint8_t stktp) {
