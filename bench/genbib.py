@@ -7,8 +7,8 @@ some of their entries.
 writes NAME.bib of about MEGABYTES (10^6 bytes) and NAME.aux citing CITED
 entries spread evenly over the file (CITED 0 writes \\citation{*}). The
 database has @string macros, a preamble, the usual entry types with the
-usual fields, fields the styles ignore (abstracts, urls), names with TeX
-accents, von parts, Jr parts and braced corporate names, some titles and
+usual fields, fields the styles ignore (abstracts, urls), names with
+accents written as control sequences, von parts, Jr parts and braced corporate names, some titles and
 names in Japanese (Shift_JIS, the default file code), and proceedings that
 other entries cross-reference. A cited entry only cross-references cited
 proceedings, so the citations stay the ones listed.
@@ -41,13 +41,13 @@ PUBLISHERS = ["Springer", "Addison-Wesley", "MIT Press", "Elsevier", "O'Reilly",
 MONTHS = "jan feb mar apr may jun jul aug sep oct nov dec".split()
 
 
-def tex(text):
+def accented(text):
     return "".join(ACCENTS.get(c, c) for c in text)
 
 
 def person(rng):
     r = rng.random()
-    first, last = tex(rng.choice(FIRST)), tex(rng.choice(LAST))
+    first, last = accented(rng.choice(FIRST)), accented(rng.choice(LAST))
     if r < 0.1:
         return rng.choice(VON) + " " + last + ", " + first
     if r < 0.15:
@@ -73,7 +73,7 @@ def title(rng, i):
     words = [rng.choice(WORDS) for _ in range(rng.randint(3, 10))]
     words[0] = words[0].capitalize()
     if rng.random() < 0.3:
-        words.insert(1, "{" + rng.choice(["TeX", "ML", "SQL", "GPU", "Java"]) + "}")
+        words.insert(1, "{" + rng.choice(["XML", "ML", "SQL", "GPU", "Java"]) + "}")
     return " ".join(words) + " " + str(i)
 
 
@@ -98,9 +98,9 @@ def entry(rng, i, key, parent):
         if kind == "incollection":
             fields += [("booktitle", "{" + title(rng, i + 1) + "}"), ("editor", "{" + person(rng) + "}")]
     elif kind == "techreport":
-        fields += [("institution", "{" + tex(rng.choice(LAST)) + " Institute}"), ("number", "{TR-" + str(i) + "}")]
+        fields += [("institution", "{" + accented(rng.choice(LAST)) + " Institute}"), ("number", "{TR-" + str(i) + "}")]
     elif kind == "phdthesis":
-        fields += [("school", "{University of " + tex(rng.choice(LAST)) + "}")]
+        fields += [("school", "{University of " + accented(rng.choice(LAST)) + "}")]
     else:
         fields += [("howpublished", "{\\url{https://example.org/" + key + "}}")]
     fields.append(("year", year if rng.random() < 0.8 else '"' + year + '"'))

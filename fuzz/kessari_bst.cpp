@@ -9,7 +9,7 @@ static const char* const database =
     "@string{ieee = \"IEEE Trans.\"}\n"
     "@preamble{ \"\\newcommand{\\noop}[1]{}\" }\n"
     "@article{a, author = {J{\\\"o}rg M{\\\"u}ller and de la Cruz, Ana and {Barnes and Noble}},\n"
-    "  title = {The {TeX}book of \xb4\xc1\xbb\xfa}, journal = ieee # \" 12\", year = 1999, crossref = p}\n"
+    "  title = {The {Zel}book of \xb4\xc1\xbb\xfa}, journal = ieee # \" 12\", year = 1999, crossref = p}\n"
     "@inproceedings{b, author = \"\xbb\xb3\xc5\xc4 \xc2\xc0\xcf\xba and others\", title = \"On {B}oxes\",\n"
     "  pages = {1--10}, month = jan, crossref = p}\n"
     "@proceedings{p, editor = {Smith, Jr., John}, title = {Proc.}, year = {2001}, booktitle = {Proc.}}\n"

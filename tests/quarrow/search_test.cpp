@@ -111,8 +111,8 @@ TEST(Strings, ConcatAndUppercase) {
   char* c = quarrow::concat3("out", "/", "doc.blg");
   EXPECT_STREQ(c, "out/doc.blg");
   std::free(c);
-  char* u = quarrow::uppercase_name("tex-prog.1");
-  EXPECT_STREQ(u, "TEX_PROG_1");
+  char* u = quarrow::uppercase_name("zel-prog.1");
+  EXPECT_STREQ(u, "ZEL_PROG_1");
   std::free(u);
 }
 

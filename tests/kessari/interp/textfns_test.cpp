@@ -128,7 +128,7 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
       {"{\\aa}ngstr{\\\"o}m", "angstrom"},
       {"{\\i}", "i"},
       {"Ay{\\c{s}}e {\\\"U}nal", "Ayse Unal"},
-      {"{The} {\\TeX}book", "The book"},
+      {"{The} {\\Zel}book", "The book"},
       {"{\\AE sop}", "AEsop"},
       {"x}}y", "xy"},
       {euc("夏目　漱石"), euc("夏目　漱石")},
