@@ -62,7 +62,7 @@ void initchartables() {
 
 bool zinputln(kstream* f) {
   last = 0;
-  if (eof(f->file)) return false;
+  if (kessari_eof(f)) return false;
   if (!inputline(f)) bufferoverflow();
   while (last > 0 && lexclass[buffer[last - 1]] == lexwhite) last--;
   return true;

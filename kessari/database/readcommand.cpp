@@ -65,7 +65,7 @@ static void readdatabasefile() {
   }
   biblinenum = 0;
   bufptr2 = last;
-  while (!eof(bibfile[bibptr]->file) || bufptr2 < last) getbibcommandorentryandprocess();
+  while (bufptr2 < last || !kessari_eof(bibfile[bibptr])) getbibcommandorentryandprocess();
   kessari_close(bibfile[bibptr]);
   bibfile[bibptr] = nullptr;
 }

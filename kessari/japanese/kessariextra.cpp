@@ -366,6 +366,14 @@ bool inputline(kstream* s) {
   return c == '\n' || (c == EOF && last != 0);
 }
 
+bool kessari_eof(kstream* s) {
+#ifdef __GLIBC__
+  FILE* f = s->file;
+  if (f && f->_IO_read_ptr < f->_IO_read_end && !feof_unlocked(f)) return false;
+#endif
+  return eof(s->file);
+}
+
 void kessari_putc(int byte, kstream* s) { s->state.writer(byte & 0xFF, s); }
 
 void kessari_Fputs(kstream* s, const char* text) {

@@ -53,6 +53,9 @@ void kessari_close(kstream* s);
 // Reads the next line into `buffer` (from 0, `last` bytes, in EUC): true when
 // it ended with a newline, or at end of file with at least one byte stored.
 bool inputline(kstream* s);
+// The end-of-file test of the stream, answered without a library call while
+// its buffer still holds text (the line readers ask it before every line).
+bool kessari_eof(kstream* s);
 
 void kessari_putc(int byte, kstream* s);
 void kessari_Fputs(kstream* s, const char* text);
