@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "kessari/core/buffer.h"
 #include "kessari/japanese/kanji.h"
 #include "quarrow/quarrow.h"
@@ -35,51 +39,25 @@ constexpr jis_escapes jis_esc_tab[7] = {
 }
 
 // The bytes of a line: first those that `fetch` has taken from the stream
-// ahead (in blocks, since every byte of every input file comes this way),
-// then the stream itself. A block is never longer than the room left in the
-// line, so a line that fills up or cannot take a pair has used up its block
-// first, and the stream is consumed exactly as far as a byte-by-byte reader
-// would consume it: other readers of the stream (the end-of-file test) see
-// it where the line ended.
+// ahead (in blocks, with the library's block copy, where the stream's own
+// buffer cannot be read directly), then the stream itself. A block is never
+// longer than the room left in the line, so a line that fills up or cannot
+// take a pair has used up its block first, and the stream is consumed
+// exactly as far as a byte-by-byte reader would consume it: other readers of
+// the stream (the end-of-file test) see it where the line ended.
 struct byte_source {
   static constexpr int blocksize = 256;
   explicit byte_source(FILE* stream) : f(stream) {}
   FILE* f;
-  static constexpr uint8_t nothing = 0;
-  const uint8_t* data = &nothing;
   int len = 0;
   int pos = 0;
-
-  int next() { return pos < len ? data[pos++] : getc_unlocked(f); }
-  bool empty() const { return pos == len; }
-
-#ifdef __GLIBC__
-  // Takes up to K (1..room in the line) bytes, up to and including a line
-  // end, straight from the stream's own buffer: the block is the buffered
-  // text itself, which stays in place until the stream is read again, and
-  // the stream is advanced past the bytes taken. This saves a copy and a
-  // library call for every line.
-  void fetch(int k) {
-    pos = len = 0;
-    if (f->_IO_read_ptr >= f->_IO_read_end) {
-      const int c = getc_unlocked(f);   // refills the buffer
-      if (c == EOF) return;
-      f->_IO_read_ptr--;                // the byte is still in the buffer
-    }
-    const uint8_t* start = reinterpret_cast<const uint8_t*>(f->_IO_read_ptr);
-    const long buffered = f->_IO_read_end - f->_IO_read_ptr;
-    const int n = buffered < k ? static_cast<int>(buffered) : k;
-    const void* end = std::memchr(start, '\n', static_cast<size_t>(n));
-    len = end ? static_cast<int>(static_cast<const uint8_t*>(end) - start) + 1 : n;
-    data = start;
-    f->_IO_read_ptr += len;
-  }
-  static int blocklimit(int room) { return room; }
-#else
   // One block serves every line (the processor has one thread). Outside
   // the part that the last fetch wrote, it holds line ends (see fetch).
   static uint8_t block[blocksize + 1];
   static int written;
+
+  int next() { return pos < len ? block[pos++] : getc_unlocked(f); }
+  bool empty() const { return pos == len; }
 
   // Reads up to K (1..blocksize) bytes, up to and including a line end.
   // fgets marks no length and a line may hold NUL bytes, so the block is
@@ -88,7 +66,6 @@ struct byte_source {
   // by it).
   void fetch(int k) {
     pos = len = 0;
-    data = block;
     std::memset(block, '\n', static_cast<size_t>(written));
     written = 0;
     if (!std::fgets(reinterpret_cast<char*>(block), k + 1, f)) return;
@@ -97,14 +74,10 @@ struct byte_source {
     len = !end ? k : q < k && block[q + 1] == 0 ? q + 1 : q - 1;
     written = len + 1;
   }
-  static int blocklimit(int room) { return room < blocksize ? room : blocksize; }
-#endif
 };
 
-#ifndef __GLIBC__
 uint8_t byte_source::block[blocksize + 1] = {};
 int byte_source::written = blocksize + 1;
-#endif
 
 // After an ESC: reads the escape's remaining bytes. Returns true for ESC $
 // (into two-byte mode), false for ESC ( (back to one-byte mode).
@@ -137,37 +110,59 @@ struct line_sink {
   }
 };
 
-// In single-byte mode most bytes pass unchanged: a fresh block is taken and
-// its leading run of such bytes stored at once. The byte that ends the run
-// (a line end, ESC, a high-bit byte) stays in the block for the caller.
+// The length of the leading run of B[0, N) that passes unchanged in
+// single-byte mode: no line end, ESC or high-bit byte.
+[[maybe_unused]] size_t plain_run(const uint8_t* b, size_t n) {
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128i line_end = _mm_set1_epi8('\n'), escape = _mm_set1_epi8(esc);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i marks = _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, line_end), _mm_cmpeq_epi8(v, escape)));
+    const int found = _mm_movemask_epi8(marks);
+    if (found) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+  }
+#endif
+  while (i < n && b[i] < 0x80 && b[i] != '\n' && b[i] != esc) i++;
+  return i;
+}
+
+// In single-byte mode most bytes pass unchanged: their leading run is
+// stored at once. The byte that ends the run (a line end, ESC, a high-bit
+// byte) stays in the stream or the block for the caller.
+#ifdef __GLIBC__
+// The run is taken straight from the stream's own buffer, at most as many
+// bytes as the line has room for, and the stream advanced past it: no copy
+// through a block and no library call for most lines.
+void store_plain_run(byte_source& in, line_sink& line) {
+  FILE* f = in.f;
+  if (f->_IO_read_ptr >= f->_IO_read_end) {
+    if (getc_unlocked(f) == EOF) return;   // refills the buffer
+    f->_IO_read_ptr--;                      // the byte is still in it
+  }
+  const uint8_t* start = reinterpret_cast<const uint8_t*>(f->_IO_read_ptr);
+  const long buffered = f->_IO_read_end - f->_IO_read_ptr;
+  const long room = line.size - line.n;
+  const size_t p = plain_run(start, static_cast<size_t>(buffered < room ? buffered : room));
+  std::memcpy(line.bytes + line.n, start, p);
+  line.n += static_cast<int32_t>(p);
+  f->_IO_read_ptr += p;
+}
+#else
 void store_plain_run(byte_source& in, line_sink& line) {
   if (in.empty()) {
-    in.fetch(byte_source::blocklimit(line.size - line.n));
+    const int room = line.size - line.n;
+    in.fetch(room < byte_source::blocksize ? room : byte_source::blocksize);
   }
-  const uint8_t* b = in.data;
+  const uint8_t* b = byte_source::block;
   int end = in.len;
   if (end > in.pos && b[end - 1] == '\n') end--;
-  // Usually the whole block is plain: tested at once (eight bytes at a time
-  // for a high bit or an ESC), byte by byte otherwise.
-  constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-  uint64_t found = 0;
-  int i = in.pos;
-  for (; i + 8 <= end; i += 8) {
-    uint64_t word;
-    std::memcpy(&word, b + i, sizeof word);
-    const uint64_t escs = word ^ (ones * esc);   // a zero byte where an ESC was
-    found |= word | ((escs - ones) & ~escs);
-  }
-  for (; i < end; i++) found |= b[i] == esc ? 0x80 : b[i];
-  int p = end;
-  if (found & highs) {
-    p = in.pos;
-    while (p < end && b[p] < 0x80 && b[p] != esc) p++;
-  }
+  const int p = in.pos + static_cast<int>(plain_run(b + in.pos, static_cast<size_t>(end - in.pos)));
   std::memcpy(line.bytes + line.n, b + in.pos, static_cast<size_t>(p - in.pos));
   line.n += p - in.pos;
   in.pos = p;
 }
+#endif
 
 // What read_line returns for a line that filled the buffer before its end.
 constexpr int filled_up = -2;
