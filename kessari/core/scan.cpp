@@ -77,6 +77,15 @@ static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
   return found ? static_cast<int32_t>(static_cast<const uint8_t*>(found) - buffer) : to;
 }
 
+// The end of the run of bytes of buffer[from, to) whose TABLE entry is
+// VALUE. Kept in locals: the database reader runs every field and name
+// through these loops.
+static int32_t runof(const uint8_t* table, uint8_t value, int32_t from, int32_t to) {
+  const uint8_t* b = buffer;
+  while (from < to && table[b[from]] == value) from++;
+  return from;
+}
+
 bool zscan1(uint8_t char1) {
   bufptr1 = bufptr2;
   bufptr2 = firstof(char1, bufptr2, last);
@@ -117,8 +126,7 @@ bool scanalpha() {
 
 void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3) {
   bufptr1 = bufptr2;
-  if (bufptr2 < last && lexclass[buffer[bufptr2]] != lexdigit)
-    while (bufptr2 < last && idclass[buffer[bufptr2]] == idlegal) bufptr2++;
+  if (bufptr2 < last && lexclass[buffer[bufptr2]] != lexdigit) bufptr2 = runof(idclass, idlegal, bufptr2, last);
   if (bufptr2 == bufptr1)
     scanresult = idempty;
   else if (bufptr2 == last || lexclass[buffer[bufptr2]] == lexwhite)
@@ -157,7 +165,7 @@ bool scaninteger() {
 }
 
 bool scanwhitespace() {
-  while (bufptr2 < last && lexclass[buffer[bufptr2]] == lexwhite) bufptr2++;
+  bufptr2 = runof(lexclass, lexwhite, bufptr2, last);
   return bufptr2 < last;
 }
 
