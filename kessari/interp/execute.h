@@ -6,16 +6,45 @@
 
 #include <cstdint>
 
+#include "kessari/core/driver.h"
+#include "kessari/core/pool.h"
 #include "kessari/interp/interpstate.h"
 
 namespace kessari {
 
 // The literal stack. A popped temporary string is released at once (its bytes
-// stay readable until the pool is written again).
-void zpushlitstk(int32_t pushlt, uint8_t pushtype);
-void zzpoplitstk(int32_t* poplit, uint8_t* poptype);
+// stay readable until the pool is written again). Push and pop are defined
+// here so that every built-in gets them without a call; their rare paths
+// are out of line.
+[[noreturn]] void litstackoverflow();
+// An empty pop leaves *POPLIT as it was; its kind says there is no value.
+void popemptystack(int32_t* poplit, uint8_t* poptype);
+[[noreturn]] void nontoptopstring();
+
 // A string made by the running command (released when popped).
 inline bool istemporary(int32_t s) { return s >= cmdstrptr; }
+
+inline void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
+  litstack[litstkptr] = pushlt;
+  litstktype[litstkptr] = pushtype;
+  if (litstkptr == litstksize) litstackoverflow();
+  litstkptr++;
+}
+
+inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
+  if (litstkptr == 0) {
+    popemptystack(poplit, poptype);
+    return;
+  }
+  litstkptr--;
+  *poplit = litstack[litstkptr];
+  *poptype = litstktype[litstkptr];
+  if (*poptype == litkind_str && istemporary(*poplit)) {
+    if (*poplit != strptr - 1) nontoptopstring();
+    strptr--;
+    poolptr = strstart[strptr];
+  }
+}
 // Takes back the string just released by a pop, unchanged.
 void reclaimtopstring();
 

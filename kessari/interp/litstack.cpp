@@ -12,29 +12,15 @@
 
 namespace kessari {
 
-void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
-  litstack[litstkptr] = pushlt;
-  litstktype[litstkptr] = pushtype;
-  if (litstkptr == litstksize) overflowstop("literal-stack size ", litstksize);
-  litstkptr++;
+void litstackoverflow() { overflowstop("literal-stack size ", litstksize); }
+
+void popemptystack(int32_t* /*poplit*/, uint8_t* poptype) {
+  printtext("You can't pop an empty literal stack");
+  bstexwarnprint();
+  *poptype = litkind_empty;
 }
 
-void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
-  if (litstkptr == 0) {
-    printtext("You can't pop an empty literal stack");
-    bstexwarnprint();
-    *poptype = litkind_empty;
-    return;
-  }
-  litstkptr--;
-  *poplit = litstack[litstkptr];
-  *poptype = litstktype[litstkptr];
-  if (*poptype == litkind_str && istemporary(*poplit)) {
-    if (*poplit != strptr - 1) confusionstop("Nontop top of string stack");
-    strptr--;
-    poolptr = strstart[strptr];
-  }
-}
+void nontoptopstring() { confusionstop("Nontop top of string stack"); }
 
 // The released string's bounds were never changed, so moving the two
 // pointers up again restores it.
