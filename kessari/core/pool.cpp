@@ -31,7 +31,7 @@ int32_t* hashstr = nullptr;
 uint8_t* hashclass = nullptr;
 int32_t* hashvalue = nullptr;
 uint8_t* fnclass = nullptr;
-uint32_t* hashkey = nullptr;
+hashlink* hashlinks = nullptr;
 int32_t hashused = 0;
 bool hashfound = false;
 int32_t predefloc = 0;
@@ -50,7 +50,7 @@ void allocatehashtable() {
   hashclass = sizetable(hashclass, hashsize);
   hashvalue = sizetable(hashvalue, hashsize);
   fnclass = sizetable(fnclass, hashsize);
-  hashkey = sizetable(hashkey, hashsize);
+  hashlinks = sizetable(hashlinks, hashsize);
 }
 
 void clearhashtable() {
@@ -60,7 +60,7 @@ void clearhashtable() {
     hashclass[k] = 0;
     hashvalue[k] = 0;
     fnclass[k] = 0;
-    hashkey[k] = 0;
+    hashlinks[k] = hashlink{};
   }
   hashused = hashsize + 1;
 }
@@ -141,21 +141,23 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
   int32_t oldstring = 0;
   hashfound = false;
   for (;;) {
-    if (hashstr[p] > 0 && hashkey[p] == key && zstreqbuf(hashstr[p], buf, j, l)) {
+    const hashlink link = hashlinks[p];
+    if (link.key == key && hashstr[p] > 0 && zstreqbuf(hashstr[p], buf, j, l)) {
       if (hashclass[p] == ilk) {
         hashfound = true;
         return p;
       }
       oldstring = hashstr[p];
     }
-    if (hashchain[p] != 0) {
-      p = hashchain[p];
+    if (link.next != 0) {
+      p = link.next;
       continue;
     }
     if (!insertit) return p;
     if (hashstr[p] > 0) {
       int32_t q = freelocation();
       hashchain[p] = q;
+      hashlinks[p].next = q;
       p = q;
     }
     if (oldstring > 0) {
@@ -166,7 +168,7 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
       hashstr[p] = makestring();
     }
     hashclass[p] = ilk;
-    hashkey[p] = key;
+    hashlinks[p].key = key;
     return p;
   }
 }

@@ -61,7 +61,14 @@ extern int32_t* hashstr;    // string held there, 0 while free
 extern uint8_t* hashclass;
 extern int32_t* hashvalue;  // meaning depends on the class
 extern uint8_t* fnclass;    // function class of an hclass_stylefn name
-extern uint32_t* hashkey;  // wide hash of the string held there, to skip most text compares
+// What a lookup walks, side by side in one place: the wide hash of the
+// string held at a location (to skip most text compares) and the location's
+// chain link (the same as hashchain).
+struct hashlink {
+  uint32_t key = 0;
+  int32_t next = 0;
+};
+extern hashlink* hashlinks;
 extern int32_t hashused;    // lowest location taken for a collision; hashsize + 1 at start
 extern bool hashfound;      // result of the last zstrlookup
 extern int32_t predefloc;   // location entered by the last zpredefine
