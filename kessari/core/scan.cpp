@@ -164,9 +164,4 @@ bool scaninteger() {
   return bufptr2 > digitsfrom;
 }
 
-bool scanwhitespace() {
-  bufptr2 = runof(lexclass, lexwhite, bufptr2, last);
-  return bufptr2 < last;
-}
-
 }  // namespace kessari

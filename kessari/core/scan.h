@@ -52,6 +52,13 @@ bool scanalpha();
 void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3);
 bool scannonneginteger();
 bool scaninteger();
-bool scanwhitespace();
+// Defined here: the database reader calls it between every two tokens.
+inline bool scanwhitespace() {
+  const uint8_t* b = buffer;
+  int32_t p = bufptr2;
+  while (p < last && lexclass[b[p]] == lexwhite) p++;
+  bufptr2 = p;
+  return p < last;
+}
 
 }  // namespace kessari
