@@ -38,46 +38,26 @@ constexpr jis_escapes jis_esc_tab[7] = {
   uexit(1);
 }
 
-// The bytes of a line: first those that `fetch` has taken from the stream
-// ahead (in blocks, with the library's block copy, where the stream's own
-// buffer cannot be read directly), then the stream itself. A block is never
-// longer than the room left in the line, so a line that fills up or cannot
-// take a pair has used up its block first, and the stream is consumed
-// exactly as far as a byte-by-byte reader would consume it: other readers of
-// the stream (the end-of-file test) see it where the line ended.
+// How much of an input stream is read ahead at a time.
+constexpr size_t inbufsize = 65536;
+
+// Reads the next block of S into its buffer; false at the end of the file.
+bool refill(kstream* s) {
+  if (!s->inbuf) s->inbuf = static_cast<uint8_t*>(quarrow::xmalloc(inbufsize));
+  s->inpos = 0;
+  s->inlen = s->file ? static_cast<int32_t>(std::fread(s->inbuf, 1, inbufsize, s->file)) : 0;
+  return s->inlen > 0;
+}
+
+// The bytes of a stream, one at a time, from its read-ahead buffer.
 struct byte_source {
-  static constexpr int blocksize = 256;
-  explicit byte_source(FILE* stream) : f(stream) {}
-  FILE* f;
-  int len = 0;
-  int pos = 0;
-  // One block serves every line (the processor has one thread). Outside
-  // the part that the last fetch wrote, it holds line ends (see fetch).
-  static uint8_t block[blocksize + 1];
-  static int written;
-
-  int next() { return pos < len ? block[pos++] : getc_unlocked(f); }
-  bool empty() const { return pos == len; }
-
-  // Reads up to K (1..blocksize) bytes, up to and including a line end.
-  // fgets marks no length and a line may hold NUL bytes, so the block is
-  // kept filled with line ends: after fgets, the first line end is either
-  // the one read (followed by fgets's NUL) or one of the fillers (preceded
-  // by it).
-  void fetch(int k) {
-    pos = len = 0;
-    std::memset(block, '\n', static_cast<size_t>(written));
-    written = 0;
-    if (!std::fgets(reinterpret_cast<char*>(block), k + 1, f)) return;
-    const void* end = std::memchr(block, '\n', static_cast<size_t>(k) + 1);
-    const int q = end ? static_cast<int>(static_cast<const uint8_t*>(end) - block) : k + 1;
-    len = !end ? k : q < k && block[q + 1] == 0 ? q + 1 : q - 1;
-    written = len + 1;
+  explicit byte_source(kstream* stream) : s(stream) {}
+  kstream* s;
+  int next() {
+    if (s->inpos == s->inlen && !refill(s)) return EOF;
+    return s->inbuf[s->inpos++];
   }
 };
-
-uint8_t byte_source::block[blocksize + 1] = {};
-int byte_source::written = blocksize + 1;
 
 // After an ESC: reads the escape's remaining bytes. Returns true for ESC $
 // (into two-byte mode), false for ESC ( (back to one-byte mode).
@@ -112,7 +92,7 @@ struct line_sink {
 
 // The length of the leading run of B[0, N) that passes unchanged in
 // single-byte mode: no line end, ESC or high-bit byte.
-[[maybe_unused]] size_t plain_run(const uint8_t* b, size_t n) {
+size_t plain_run(const uint8_t* b, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
   const __m128i line_end = _mm_set1_epi8('\n'), escape = _mm_set1_epi8(esc);
@@ -128,41 +108,18 @@ struct line_sink {
 }
 
 // In single-byte mode most bytes pass unchanged: their leading run is
-// stored at once. The byte that ends the run (a line end, ESC, a high-bit
-// byte) stays in the stream or the block for the caller.
-#ifdef __GLIBC__
-// The run is taken straight from the stream's own buffer, at most as many
-// bytes as the line has room for, and the stream advanced past it: no copy
-// through a block and no library call for most lines.
+// stored at once, straight from the read-ahead buffer. The byte that ends the
+// run (a line end, ESC, a high-bit byte) stays there for the caller.
 void store_plain_run(byte_source& in, line_sink& line) {
-  FILE* f = in.f;
-  if (f->_IO_read_ptr >= f->_IO_read_end) {
-    if (getc_unlocked(f) == EOF) return;   // refills the buffer
-    f->_IO_read_ptr--;                      // the byte is still in it
-  }
-  const uint8_t* start = reinterpret_cast<const uint8_t*>(f->_IO_read_ptr);
-  const long buffered = f->_IO_read_end - f->_IO_read_ptr;
-  const long room = line.size - line.n;
-  const size_t p = plain_run(start, static_cast<size_t>(buffered < room ? buffered : room));
+  kstream* s = in.s;
+  if (s->inpos == s->inlen && !refill(s)) return;
+  const uint8_t* start = s->inbuf + s->inpos;
+  const int32_t room = line.size - line.n, have = s->inlen - s->inpos;
+  const size_t p = plain_run(start, static_cast<size_t>(have < room ? have : room));
   std::memcpy(line.bytes + line.n, start, p);
   line.n += static_cast<int32_t>(p);
-  f->_IO_read_ptr += p;
+  s->inpos += static_cast<int32_t>(p);
 }
-#else
-void store_plain_run(byte_source& in, line_sink& line) {
-  if (in.empty()) {
-    const int room = line.size - line.n;
-    in.fetch(room < byte_source::blocksize ? room : byte_source::blocksize);
-  }
-  const uint8_t* b = byte_source::block;
-  int end = in.len;
-  if (end > in.pos && b[end - 1] == '\n') end--;
-  const int p = in.pos + static_cast<int>(plain_run(b + in.pos, static_cast<size_t>(end - in.pos)));
-  std::memcpy(line.bytes + line.n, b + in.pos, static_cast<size_t>(p - in.pos));
-  line.n += p - in.pos;
-  in.pos = p;
-}
-#endif
 
 // What read_line returns for a line that filled the buffer before its end.
 constexpr int filled_up = -2;
@@ -172,7 +129,7 @@ constexpr int filled_up = -2;
 // line end, the end of the file, or another byte when the line did not fit).
 int read_line(kstream* s, bool sjis) {
   kanji_stream_state& st = s->state;
-  byte_source in(s->file);
+  byte_source in(s);
   line_sink line;
   int c = EOF;
   while (!line.full()) {
@@ -351,6 +308,9 @@ void kessari_close(kstream* s) {
   if (!s) return;
   aclose(s->file);
   s->file = nullptr;
+  std::free(s->inbuf);
+  s->inbuf = nullptr;
+  s->inpos = s->inlen = 0;
   // The standard streams' records are not ours to free.
   if (s != &standard_output && s != &standard_error) delete s;
 }
@@ -362,11 +322,8 @@ bool inputline(kstream* s) {
 }
 
 bool kessari_eof(kstream* s) {
-#ifdef __GLIBC__
-  FILE* f = s->file;
-  if (f && f->_IO_read_ptr < f->_IO_read_end && !feof_unlocked(f)) return false;
-#endif
-  return eof(s->file);
+  if (!s || !s->file) return true;
+  return s->inpos == s->inlen && !refill(s);
 }
 
 void kessari_putc(int byte, kstream* s) { s->state.writer(byte & 0xFF, s); }

@@ -27,10 +27,15 @@ struct kanji_stream_state {
   void (*writer)(int byte, struct kstream*) = nullptr;
 };
 
-// A C stream together with its conversion record.
+// A C stream together with its conversion record. An input stream's bytes
+// are read ahead in large blocks into `inbuf` ([inpos, inlen) not yet
+// taken); every reader of a processor's input stream goes through it.
 struct kstream {
   FILE* file = nullptr;
   kanji_stream_state state;
+  uint8_t* inbuf = nullptr;
+  int32_t inpos = 0;
+  int32_t inlen = 0;
 };
 
 extern int kanji_file_code;   // every file the processor opens

@@ -81,7 +81,7 @@ class Streams : public ::testing::Test {
   std::vector<std::string> lines_read(int code, const std::string& bytes) {
     kstream* s = opened(code, bytes);
     std::vector<std::string> lines;
-    while (!eof(s->file)) {
+    while (!kessari_eof(s)) {
       bool complete = inputline(s);
       EXPECT_LE(last, bufsize);
       if (!complete) {
@@ -206,7 +206,7 @@ TEST_F(Streams, ShiftJisReadAndWrittenBackIsUnchanged) {
   kstream* out = nullptr;
   ASSERT_TRUE(kessari_open_output(&out, "wb"));
   std::string all_euc;
-  while (!eof(in->file)) {
+  while (!kessari_eof(in)) {
     ASSERT_TRUE(inputline(in));
     all_euc += line_in_buffer() + "\n";
     for (int32_t i = 0; i < last; ++i) kessari_putc(buffer[i], out);
