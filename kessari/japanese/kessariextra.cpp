@@ -43,9 +43,9 @@ constexpr size_t inbufsize = 65536;
 
 // Reads the next block of S into its buffer; false at the end of the file.
 bool refill(kstream* s) {
-  if (!s->inbuf) s->inbuf = static_cast<uint8_t*>(quarrow::xmalloc(inbufsize));
+  if (s->inbuf.empty()) s->inbuf.resize(inbufsize);
   s->inpos = 0;
-  s->inlen = s->file ? static_cast<int32_t>(std::fread(s->inbuf, 1, inbufsize, s->file)) : 0;
+  s->inlen = s->file ? static_cast<int32_t>(std::fread(s->inbuf.data(), 1, inbufsize, s->file)) : 0;
   return s->inlen > 0;
 }
 
@@ -113,7 +113,7 @@ size_t plain_run(const uint8_t* b, size_t n) {
 void store_plain_run(byte_source& in, line_sink& line) {
   kstream* s = in.s;
   if (s->inpos == s->inlen && !refill(s)) return;
-  const uint8_t* start = s->inbuf + s->inpos;
+  const uint8_t* start = s->inbuf.data() + s->inpos;
   const int32_t room = line.size - line.n, have = s->inlen - s->inpos;
   const size_t p = plain_run(start, static_cast<size_t>(have < room ? have : room));
   std::memcpy(line.bytes + line.n, start, p);
@@ -257,8 +257,8 @@ int code_from_variable(const char* variable, const char* message) {
   return default_kanji_code;
 }
 
-kstream standard_output{stdout, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}};
-kstream standard_error{stderr, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}};
+kstream standard_output{stdout, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}, {}, 0, 0};
+kstream standard_error{stderr, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}, {}, 0, 0};
 
 kstream* new_stream(FILE* f) {
   kstream* s = new kstream;
@@ -308,8 +308,8 @@ void kessari_close(kstream* s) {
   if (!s) return;
   aclose(s->file);
   s->file = nullptr;
-  std::free(s->inbuf);
-  s->inbuf = nullptr;
+  s->inbuf.clear();
+  s->inbuf.shrink_to_fit();
   s->inpos = s->inlen = 0;
   // The standard streams' records are not ours to free.
   if (s != &standard_output && s != &standard_error) delete s;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace kessari {
 
@@ -33,7 +34,7 @@ struct kanji_stream_state {
 struct kstream {
   FILE* file = nullptr;
   kanji_stream_state state;
-  uint8_t* inbuf = nullptr;
+  std::vector<uint8_t> inbuf;
   int32_t inpos = 0;
   int32_t inlen = 0;
 };
