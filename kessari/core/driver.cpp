@@ -78,6 +78,7 @@ void inittables() {
   readperformed = false;
   readingcompleted = false;
   readcompleted = false;
+  numpreamblestrings = 0;  // preamble$ before READ gives the empty string
   implfnnum = 0;
   outbuflength = 0;
   auxptr = 0;

@@ -1,9 +1,11 @@
 // The executor table of the built-ins must stand in the order of the numbers
-// the names were entered under at start.
+// the names were entered under at start; what a built-in reads of the
+// database's state must start afresh with every run.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "kessari/database/dbstate.h"
 #include "kessari/interp/builtins.h"
 #include "tests/kessari/interp/interprun.h"
 
@@ -15,6 +17,26 @@ TEST(BuiltinTable, FollowsTheNumbersOfTheStartUpNames) {
   kessari_test::fresh_run();
   for (int32_t n = 0; n < numbuiltins; n++)
     EXPECT_EQ(interp_test::text_of(hashstr[bltinloc[n]]), builtinname(n)) << n;
+}
+
+// Several runs in one process (as the fuzz targets make them): preamble$
+// before READ gives the empty string, not the preambles the last run read.
+TEST(BuiltinPreamble, BeforeReadIsEmptyInEveryRun) {
+  interp_test::fresh_command();
+  spreamble[0] = interp_test::perm("\\newcommand{\\x}{}");
+  spreamble[1] = interp_test::perm("%");
+  numpreamblestrings = 2;
+  xpreamble();
+  int32_t s = 0;
+  uint8_t kind = 0;
+  zzpoplitstk(&s, &kind);
+  EXPECT_EQ(interp_test::text_of(s), "\\newcommand{\\x}{}%");
+
+  interp_test::fresh_command();
+  xpreamble();
+  zzpoplitstk(&s, &kind);
+  EXPECT_EQ(kind, litkind_str);
+  EXPECT_EQ(interp_test::text_of(s), "");
 }
 
 }  // namespace
