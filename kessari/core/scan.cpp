@@ -3,6 +3,9 @@
 #include "kessari/core/scan.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "kessari/core/messages.h"
 #include "runtime/runtime.h"
@@ -77,6 +80,26 @@ static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
   return found ? static_cast<int32_t>(static_cast<const uint8_t*>(found) - buffer) : to;
 }
 
+// The position of the first byte of buffer[from, to) that is C1, C2 or C3,
+// or TO: one pass over the bytes, sixteen at a time where the machine can,
+// where a block search per byte value would pass over them up to three times.
+int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to) {
+  const uint8_t* b = buffer;
+  int32_t i = from;
+#ifdef __SSE2__
+  const __m128i v1 = _mm_set1_epi8(static_cast<char>(c1)), v2 = _mm_set1_epi8(static_cast<char>(c2)),
+                v3 = _mm_set1_epi8(static_cast<char>(c3));
+  for (; i + 16 <= to; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, v1), _mm_or_si128(_mm_cmpeq_epi8(v, v2), _mm_cmpeq_epi8(v, v3)));
+    const int found = _mm_movemask_epi8(hits);
+    if (found) return i + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  while (i < to && b[i] != c1 && b[i] != c2 && b[i] != c3) i++;
+  return i;
+}
+
 // The end of the run of bytes of buffer[from, to) whose TABLE entry is
 // VALUE. Kept in locals: the database reader runs every field and name
 // through these loops.
@@ -100,7 +123,7 @@ bool zscan1white(uint8_t char1) {
 
 bool zscan2(uint8_t char1, uint8_t char2) {
   bufptr1 = bufptr2;
-  bufptr2 = firstof(char2, bufptr2, firstof(char1, bufptr2, last));
+  bufptr2 = firstofany(char1, char2, char2, bufptr2, last);
   return bufptr2 < last;
 }
 
@@ -114,7 +137,7 @@ bool zscan2white(uint8_t char1, uint8_t char2) {
 
 bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3) {
   bufptr1 = bufptr2;
-  bufptr2 = firstof(char3, bufptr2, firstof(char2, bufptr2, firstof(char1, bufptr2, last)));
+  bufptr2 = firstofany(char1, char2, char3, bufptr2, last);
   return bufptr2 < last;
 }
 

@@ -43,6 +43,9 @@ void initchartables();
 // long for the buffer is a fatal stop.
 bool zinputln(kstream* f);
 
+// The position of the first byte of buffer[from, to) that is C1, C2 or C3,
+// or TO (repeat a byte to look for two).
+int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to);
 bool zscan1(uint8_t char1);
 bool zscan1white(uint8_t char1);
 bool zscan2(uint8_t char1, uint8_t char2);

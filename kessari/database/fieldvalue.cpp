@@ -94,39 +94,37 @@ static bool storestring() {
   return true;
 }
 
-// Steps past a brace and the white space after it.
-static bool passbrace() {
-  bufptr2 += 1;
-  return eatbibwhiteorreport();
-}
-
-// The same structure as storestring, for a value that is only checked.
+// A value that is only checked: the bytes up to the closing delimiter at
+// brace level 0, across lines, with a "}" at level 0 refused. The white space
+// storestring compresses cannot end or break a group, so it is passed over
+// with the rest; each line is searched for the next brace or delimiter.
 static bool skipstring() {
-  while (buffer[bufptr2] != rightstrdelim) {
-    if (buffer[bufptr2] == '{') {
-      bibbracelevel += 1;
-      if (!passbrace()) return false;
-      while (bibbracelevel > 0) {
-        if (buffer[bufptr2] == '}') {
-          bibbracelevel -= 1;
-          if (!passbrace()) return false;
-        } else if (buffer[bufptr2] == '{') {
-          bibbracelevel += 1;
-          if (!passbrace()) return false;
-        } else {
-          bufptr2 += 1;
-          if (!zscan2('}', '{') && !eatbibwhiteorreport()) return false;
-        }
+  int32_t level = 0;
+  for (;;) {
+    const uint8_t* const b = buffer;
+    const int32_t end = last;
+    int32_t p = bufptr2;
+    while (p < end) {
+      p = level == 0 ? firstofany(rightstrdelim, '{', '}', p, end) : firstofany('{', '}', '}', p, end);
+      if (p == end) break;
+      if (level == 0 && b[p] == rightstrdelim) {
+        bufptr2 = p;
+        return true;
       }
-    } else if (buffer[bufptr2] == '}') {
-      bibunbalancedbracesprint();
-      return false;
-    } else {
-      bufptr2 += 1;
-      if (!zscan3(rightstrdelim, '{', '}') && !eatbibwhiteorreport()) return false;
+      if (b[p] == '{') {
+        level += 1;
+      } else if (level == 0) {
+        bufptr2 = p;
+        bibunbalancedbracesprint();
+        return false;
+      } else {
+        level -= 1;
+      }
+      p += 1;
     }
+    bufptr2 = end;
+    if (!eatbibwhiteorreport()) return false;
   }
-  return true;
 }
 
 bool scanbalancedbraces() {

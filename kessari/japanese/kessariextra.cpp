@@ -90,20 +90,24 @@ struct line_sink {
   }
 };
 
-// The length of the leading run of B[0, N) that passes unchanged in
-// single-byte mode: no line end, ESC or high-bit byte.
-size_t plain_run(const uint8_t* b, size_t n) {
+// Copies the leading run of SRC[0, N) that passes unchanged in single-byte
+// mode (no line end, ESC or high-bit byte) to DST, which has room for N
+// bytes, and returns its length. Sixteen bytes at a time are tested and
+// stored together where the machine can: the bytes of the last block that
+// follow the run land beyond it, where the line's next bytes will go.
+size_t copy_plain_run(uint8_t* dst, const uint8_t* src, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
   const __m128i line_end = _mm_set1_epi8('\n'), escape = _mm_set1_epi8(esc);
   for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
     const __m128i marks = _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, line_end), _mm_cmpeq_epi8(v, escape)));
     const int found = _mm_movemask_epi8(marks);
     if (found) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found)));
   }
 #endif
-  while (i < n && b[i] < 0x80 && b[i] != '\n' && b[i] != esc) i++;
+  for (; i < n && src[i] < 0x80 && src[i] != '\n' && src[i] != esc; i++) dst[i] = src[i];
   return i;
 }
 
@@ -113,10 +117,9 @@ size_t plain_run(const uint8_t* b, size_t n) {
 void store_plain_run(byte_source& in, line_sink& line) {
   kstream* s = in.s;
   if (s->inpos == s->inlen && !refill(s)) return;
-  const uint8_t* start = s->inbuf.data() + s->inpos;
   const int32_t room = line.size - line.n, have = s->inlen - s->inpos;
-  const size_t p = plain_run(start, static_cast<size_t>(have < room ? have : room));
-  std::memcpy(line.bytes + line.n, start, p);
+  const size_t p = copy_plain_run(line.bytes + line.n, s->inbuf.data() + s->inpos,
+                                  static_cast<size_t>(have < room ? have : room));
   line.n += static_cast<int32_t>(p);
   s->inpos += static_cast<int32_t>(p);
 }
