@@ -16,7 +16,7 @@ uint8_t* svbuffer = nullptr;
 uint8_t* outbuf = nullptr;
 
 static uint8_t* allocate(uint8_t* old, int32_t size) {
-  return static_cast<uint8_t*>(quarrow::xrealloc(old, static_cast<size_t>(size) + 4));
+  return static_cast<uint8_t*>(quarrow::xrealloc(old, static_cast<size_t>(size) + bufferslack));
 }
 
 // A string entry variable is pushed through exbuf whole, so exbuf also holds

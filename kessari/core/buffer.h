@@ -8,6 +8,9 @@ namespace kessari {
 
 inline constexpr int32_t default_bufsize = 3000;  // bytes of one input line
 extern int32_t bufsize;                           // capacity in force
+// Spare bytes after each buffer: the line's block tests read and store
+// sixteen bytes at a time and may run that far past its end.
+inline constexpr int32_t bufferslack = 20;
 
 extern uint8_t* buffer;   // the current line, bytes 0 .. last-1
 extern int32_t last;      // its length, trailing white space dropped
@@ -17,7 +20,7 @@ extern uint8_t* exbuf;    // scratch text of the built-in functions
 extern uint8_t* svbuffer; // a saved copy of a line
 extern uint8_t* outbuf;   // the pending line of the bibliography file
 
-// Allocates the four buffers from `bufsize` (a few spare bytes each).
+// Allocates the four buffers from `bufsize`, each with `bufferslack` spare bytes.
 void allocatebuffers();
 
 }  // namespace kessari

@@ -38,12 +38,13 @@ constexpr jis_escapes jis_esc_tab[7] = {
   uexit(1);
 }
 
-// How much of an input stream is read ahead at a time.
+// How much of an input stream is read ahead at a time; its buffer has
+// `bufferslack` spare bytes for the block test of copy_plain_run.
 constexpr size_t inbufsize = 65536;
 
 // Reads the next block of S into its buffer; false at the end of the file.
 bool refill(kstream* s) {
-  if (s->inbuf.empty()) s->inbuf.resize(inbufsize);
+  if (s->inbuf.empty()) s->inbuf.resize(inbufsize + bufferslack);
   s->inpos = 0;
   s->inlen = s->file ? static_cast<int32_t>(std::fread(s->inbuf.data(), 1, inbufsize, s->file)) : 0;
   return s->inlen > 0;
@@ -93,22 +94,26 @@ struct line_sink {
 // Copies the leading run of SRC[0, N) that passes unchanged in single-byte
 // mode (no line end, ESC or high-bit byte) to DST, which has room for N
 // bytes, and returns its length. Sixteen bytes at a time are tested and
-// stored together where the machine can: the bytes of the last block that
-// follow the run land beyond it, where the line's next bytes will go.
+// stored together where the machine can; the last block may reach past N
+// into the slack of both buffers, and what it stores there lies beyond the
+// run, where the line's next bytes will go.
 size_t copy_plain_run(uint8_t* dst, const uint8_t* src, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
   const __m128i line_end = _mm_set1_epi8('\n'), escape = _mm_set1_epi8(esc);
-  for (; i + 16 <= n; i += 16) {
+  for (; i < n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
     const __m128i marks = _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, line_end), _mm_cmpeq_epi8(v, escape)));
-    const int found = _mm_movemask_epi8(marks);
-    if (found) return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
+    if (n - i < 16) found |= ~0u << (n - i);
+    if (found) return i + static_cast<size_t>(__builtin_ctz(found));
   }
-#endif
+  return n;
+#else
   for (; i < n && src[i] < 0x80 && src[i] != '\n' && src[i] != esc; i++) dst[i] = src[i];
   return i;
+#endif
 }
 
 // In single-byte mode most bytes pass unchanged: their leading run is
