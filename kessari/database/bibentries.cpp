@@ -15,6 +15,7 @@
 #include "kessari/database/bibmessages.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/database/fieldvalue.h"
+#include "kessari/database/plainfield.h"
 #include "kessari/style/stylestate.h"
 
 namespace kessari {
@@ -196,6 +197,7 @@ static void readfields() {
     bufptr2 += 1;
     if (!eatbibwhiteorreport()) return;
     if (buffer[bufptr2] == rightouterdelim) break;
+    if (!storeentry && skipplainfield()) continue;
     if (!readfield()) return;
   }
   bufptr2 += 1;

@@ -1,0 +1,100 @@
+// The fast pass over an unstored field (see plainfield.h). It accepts
+// exactly what the field reader accepts without a report, on one line, and
+// leaves the same state behind: the scan position after the value and the
+// white space that follows it, and the flags the value scanner would set.
+#include "kessari/database/plainfield.h"
+
+#include "kessari/core/buffer.h"
+#include "kessari/core/scan.h"
+#include "kessari/database/dbstate.h"
+
+namespace kessari {
+
+namespace {
+
+int32_t skipwhite(const uint8_t* b, int32_t p, int32_t end) {
+  while (p < end && lexclass[b[p]] == lexwhite) p++;
+  return p;
+}
+
+// A name as zscanidentifier takes it: no digit first, then legal bytes.
+int32_t skipname(const uint8_t* b, int32_t p, int32_t end) {
+  if (lexclass[b[p]] == lexdigit) return p;
+  while (p < end && idclass[b[p]] == idlegal) p++;
+  return p;
+}
+
+// The position of the closing DELIM of a string whose text starts at P, at
+// brace level 0, or -1 when it is not on this line or a "}" closes nothing.
+int32_t closingdelimiter(int32_t p, int32_t end, uint8_t delim) {
+  const uint8_t* const b = buffer;
+  int32_t level = 0;
+  while (p < end) {
+    p = level == 0 ? firstofany(delim, '{', '}', p, end) : firstofany('{', '}', '}', p, end);
+    if (p == end) return -1;
+    if (level == 0 && b[p] == delim) return p;
+    if (b[p] == '{') {
+      level += 1;
+    } else if (level == 0) {
+      return -1;
+    } else {
+      level -= 1;
+    }
+    p += 1;
+  }
+  return -1;
+}
+
+// The value at P: its end, or -1 for a value left to the value scanner.
+int32_t skipvalue(const uint8_t* b, int32_t p, int32_t end) {
+  const uint8_t c = b[p];
+  if (c == '{' || c == '"') {
+    const uint8_t delim = c == '{' ? '}' : '"';
+    p += 1;
+    if (p == end || lexclass[b[p]] == lexwhite) return -1;
+    p = closingdelimiter(p, end, delim);
+    if (p < 0) return -1;
+    rightstrdelim = delim;
+    bibbracelevel = 0;
+    return p + 1;
+  }
+  if (c >= '0' && c <= '9') {
+    bufptr2 = p;
+    scannonneginteger();
+    return bufptr2;
+  }
+  const int32_t q = skipname(b, p, end);
+  if (q == p) return -1;
+  if (q < end && lexclass[b[q]] != lexwhite && b[q] != ',' && b[q] != rightouterdelim && b[q] != '#') return -1;
+  bufptr1 = p;
+  scanresult = q == end || lexclass[b[q]] == lexwhite ? idbeforewhite : idbeforedelimiter;
+  return q;
+}
+
+}  // namespace
+
+bool skipplainfield() {
+  const uint8_t* const b = buffer;
+  const int32_t end = last, name = bufptr2;
+  int32_t p = skipname(b, name, end);
+  if (p == name || p == end) return false;
+  const uint8_t nameresult = lexclass[b[p]] == lexwhite ? idbeforewhite : idbeforedelimiter;
+  p = skipwhite(b, p, end);
+  if (p == end || b[p] != '=') return false;
+  p = skipwhite(b, p + 1, end);
+  if (p == end) return false;
+  bufptr1 = name;
+  scanresult = nameresult;
+  const int32_t value = skipvalue(b, p, end);
+  p = value < 0 ? end : skipwhite(b, value, end);
+  if (p == end || b[p] == '#') {
+    bufptr2 = name;  // the field is read as usual, which sets everything again
+    return false;
+  }
+  storefield = false;
+  exbufptr = 0;
+  bufptr2 = p;
+  return true;
+}
+
+}  // namespace kessari
