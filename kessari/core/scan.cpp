@@ -81,7 +81,8 @@ static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
 }
 
 // The position of the first byte of buffer[from, to) that is C1, C2 or C3,
-// or TO: one pass over the bytes, sixteen at a time where the machine can,
+// or TO: one pass over the bytes, in blocks of sixteen (two at a time while
+// they last) where the machine can,
 // where a block search per byte value would pass over them up to three times.
 // The last block may reach into the buffer's slack; what lies past TO is
 // masked off.
@@ -92,10 +93,17 @@ int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to)
 #ifdef __SSE2__
   const __m128i v1 = _mm_set1_epi8(static_cast<char>(c1)), v2 = _mm_set1_epi8(static_cast<char>(c2)),
                 v3 = _mm_set1_epi8(static_cast<char>(c3));
-  for (; i < to; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+  auto block = [&](int32_t at) {  // the mask of the 16 bytes at AT that are searched for
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
     const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, v1), _mm_or_si128(_mm_cmpeq_epi8(v, v2), _mm_cmpeq_epi8(v, v3)));
-    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(hits));
+    return static_cast<unsigned>(_mm_movemask_epi8(hits));
+  };
+  for (; i + 32 <= to; i += 32) {
+    const unsigned found = block(i) | block(i + 16) << 16;
+    if (found) return i + __builtin_ctz(found);
+  }
+  for (; i < to; i += 16) {
+    unsigned found = block(i);
     if (to - i < 16) found &= (1u << (to - i)) - 1;
     if (found) return i + __builtin_ctz(found);
   }

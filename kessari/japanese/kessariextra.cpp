@@ -93,19 +93,26 @@ struct line_sink {
 
 // Copies the leading run of SRC[0, N) that passes unchanged in single-byte
 // mode (no line end, ESC or high-bit byte) to DST, which has room for N
-// bytes, and returns its length. Sixteen bytes at a time are tested and
-// stored together where the machine can; the last block may reach past N
+// bytes, and returns its length. Blocks of sixteen bytes (two at a time
+// while they last) are tested and stored together where the machine can; the last block may reach past N
 // into the slack of both buffers, and what it stores there lies beyond the
 // run, where the line's next bytes will go.
 size_t copy_plain_run(uint8_t* dst, const uint8_t* src, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
   const __m128i line_end = _mm_set1_epi8('\n'), escape = _mm_set1_epi8(esc);
-  for (; i < n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+  auto block = [&](size_t at) {  // copies 16 bytes, returns the mask of those that end the run
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + at), v);
     const __m128i marks = _mm_or_si128(v, _mm_or_si128(_mm_cmpeq_epi8(v, line_end), _mm_cmpeq_epi8(v, escape)));
-    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
+    return static_cast<unsigned>(_mm_movemask_epi8(marks));
+  };
+  for (; i + 32 <= n; i += 32) {
+    const unsigned found = block(i) | block(i + 16) << 16;
+    if (found) return i + static_cast<size_t>(__builtin_ctz(found));
+  }
+  for (; i < n; i += 16) {
+    unsigned found = block(i);
     if (n - i < 16) found |= ~0u << (n - i);
     if (found) return i + static_cast<size_t>(__builtin_ctz(found));
   }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "kessari/core/buffer.h"
@@ -113,6 +114,34 @@ TEST(LineScanners, StopAtTheirDelimitersOrTheLineEnd) {
   EXPECT_EQ(bufptr1, 7);  // white space is skipped without starting a token
   set_line("   ");
   EXPECT_FALSE(scanwhitespace());
+}
+
+// The delimiter search tests the line in blocks: a delimiter is found at
+// every position of every length, and bytes past the line's end (here
+// delimiters from the second byte on, as a longer earlier line may leave
+// them) are never taken.
+TEST(LineScanners, DelimitersAtEveryPositionOfABlock) {
+  kessari_test::fresh_run();
+  for (int32_t len = 0; len <= 70; len++) {
+    for (int32_t at = 0; at <= len; at++) {
+      std::memset(buffer, '}', static_cast<size_t>(bufsize) + bufferslack);
+      std::string text(static_cast<size_t>(len), 'x');
+      if (at < len) text[static_cast<size_t>(at)] = '"';
+      set_line(text);
+      buffer[len] = 'x';
+      EXPECT_EQ(zscan3('"', '{', '}'), at < len) << len << " " << at;
+      EXPECT_EQ(bufptr2, at) << len << " " << at;
+    }
+  }
+  // a line that fills the whole buffer: the search ends at its last byte
+  std::string full(static_cast<size_t>(bufsize), 'x');
+  set_line(full);
+  EXPECT_FALSE(zscan2('{', '}'));
+  EXPECT_EQ(bufptr2, bufsize);
+  full.back() = '{';
+  set_line(full);
+  EXPECT_TRUE(zscan2('{', '}'));
+  EXPECT_EQ(bufptr2, bufsize - 1);
 }
 
 TEST(LineScanners, LettersIncludeBothBytesOfATwoByteCharacter) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -143,6 +144,40 @@ TEST_F(Streams, EachCodeReadsItsInputIntoEuc) {
       {"an empty line", 10, "\nx\n", {"", "x"}},
   };
   for (const auto& c : cases) EXPECT_EQ(lines_read(c.code, c.bytes), c.lines) << c.what;
+}
+
+// The plain part of a line is copied in blocks: lines of every length up to
+// a few blocks, repeated so that the ends of the read-ahead blocks fall at
+// every position of a line, a two-byte character, ESC or line end at every
+// position of a block, and a last line that ends a short last block.
+TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (size_t at = 0; at <= 40; at++) {
+    bytes += std::string(at, 'b') + kan + std::string(40 - at, 'c') + "\n";
+    expected.push_back(std::string(at, 'b') + kan + std::string(40 - at, 'c'));
+    bytes += std::string(at, 'd') + "\x1b$B;z\x1b(B" + std::string(40 - at, 'e') + "\n";
+    expected.push_back(std::string(at, 'd') + ji + std::string(40 - at, 'e'));
+  }
+  for (char fill = 'f'; bytes.size() < 3 * 65536; fill = fill == 'z' ? 'f' : fill + 1) {
+    for (size_t len = 0; len <= 70; len++) {
+      bytes += std::string(len, fill) + "\n";
+      expected.push_back(std::string(len, fill));
+    }
+  }
+  EXPECT_EQ(lines_read(20, bytes), expected);
+
+  // The last block of a file is short: past its end lie bytes of the block
+  // before, here a line end just after where the last line stops.
+  bytes = "abcdefghijkl\n";
+  expected = {"abcdefghijkl"};
+  while (bytes.size() < 65536) {
+    const size_t len = std::min<size_t>(99, 65536 - bytes.size() - 1);
+    bytes += std::string(len, 'm') + "\n";
+    expected.push_back(std::string(len, 'm'));
+  }
+  expected.push_back("no line end");
+  EXPECT_EQ(lines_read(20, bytes + "no line end"), expected);
 }
 
 TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
