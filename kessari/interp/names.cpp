@@ -389,52 +389,63 @@ void writegroup(const groupplan& g, formatpos& sp) {
 
 }  // namespace
 
+// The scan keeps its position, the length and the brace level in locals
+// (the buffer's bytes could otherwise alias them); the globals are brought up
+// to date where the brace check may report, and at the end.
 void znamescanforand(int32_t s) {
-  bracelevel = 0;
-  bool precedingwhite = false;
-  andfound = false;
-  while (!andfound && exbufptr < exbuflength) {
-    uint8_t c = exbuf[exbufptr];
+  uint8_t* const b = exbuf;
+  const int32_t n = exbuflength;
+  int32_t p = exbufptr;
+  int32_t level = 0;
+  bool precedingwhite = false, found = false;
+  while (!found && p < n) {
+    uint8_t c = b[p];
     if (c == 'a' || c == 'A') {
-      exbufptr++;
-      if (precedingwhite && exbufptr + 2 < exbuflength && (exbuf[exbufptr] == 'n' || exbuf[exbufptr] == 'N') &&
-          (exbuf[exbufptr + 1] == 'd' || exbuf[exbufptr + 1] == 'D') && iswhite(exbuf[exbufptr + 2])) {
-        exbufptr += 2;  // the scan rests on the white space after "and"
-        andfound = true;
+      p++;
+      if (precedingwhite && p + 2 < n && (b[p] == 'n' || b[p] == 'N') && (b[p + 1] == 'd' || b[p + 1] == 'D') &&
+          iswhite(b[p + 2])) {
+        p += 2;  // the scan rests on the white space after "and"
+        found = true;
       }
       precedingwhite = false;
     } else if (c == '{') {
-      bracelevel++;
-      exbufptr++;
-      while (bracelevel > 0 && exbufptr < exbuflength) {
-        if (exbuf[exbufptr] == '}') bracelevel--;
-        else if (exbuf[exbufptr] == '{') bracelevel++;
-        exbufptr++;
+      level++;
+      p++;
+      while (level > 0 && p < n) {
+        if (b[p] == '}') level--;
+        else if (b[p] == '{') level++;
+        p++;
       }
       precedingwhite = false;
     } else if (c == '}') {
+      bracelevel = level;
+      exbufptr = p;
       zdecrbracelevel(s);
-      exbufptr++;
+      level = bracelevel;
+      p++;
       precedingwhite = false;
-    } else if (c == 0xA1 && exbufptr + 1 < exbuflength) {
-      uint8_t d = exbuf[exbufptr + 1];
+    } else if (c == 0xA1 && p + 1 < n) {
+      uint8_t d = b[p + 1];
       if (iseuccomma(d)) {
-        andfound = true;
+        found = true;
         precedingwhite = false;
       } else if (d == 0xA1) {
         // the ideographic space separates words like a space
-        exbuf[exbufptr] = exbuf[exbufptr + 1] = ' ';
+        b[p] = b[p + 1] = ' ';
         precedingwhite = true;
       }
-      exbufptr += 2;
+      p += 2;
     } else if (iswhite(c)) {
-      exbufptr++;
+      p++;
       precedingwhite = true;
     } else {
-      exbufptr += (c < 0x80 || exbufptr + 1 == exbuflength) ? 1 : 2;
+      p += (c < 0x80 || p + 1 == n) ? 1 : 2;
       precedingwhite = false;
     }
   }
+  exbufptr = p;
+  andfound = found;
+  bracelevel = level;
   zcheckbracelevel(s);
 }
 
