@@ -94,35 +94,39 @@ static bool storestring() {
   return true;
 }
 
+int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level) {
+  const uint8_t* const b = buffer;
+  while (p < end) {
+    p = level == 0 ? firstofany(delim, '{', '}', p, end) : firstofany('{', '}', '}', p, end);
+    if (p == end) break;
+    if (level == 0 && b[p] == delim) return p;
+    if (b[p] == '{') {
+      level += 1;
+    } else if (level == 0) {
+      level = -1;
+      return p;
+    } else {
+      level -= 1;
+    }
+    p += 1;
+  }
+  return end;
+}
+
 // A value that is only checked: the bytes up to the closing delimiter at
 // brace level 0, across lines, with a "}" at level 0 refused. The white space
 // storestring compresses cannot end or break a group, so it is passed over
-// with the rest; each line is searched for the next brace or delimiter.
+// with the rest.
 static bool skipstring() {
   int32_t level = 0;
   for (;;) {
-    const uint8_t* const b = buffer;
     const int32_t end = last;
-    int32_t p = bufptr2;
-    while (p < end) {
-      p = level == 0 ? firstofany(rightstrdelim, '{', '}', p, end) : firstofany('{', '}', '}', p, end);
-      if (p == end) break;
-      if (level == 0 && b[p] == rightstrdelim) {
-        bufptr2 = p;
-        return true;
-      }
-      if (b[p] == '{') {
-        level += 1;
-      } else if (level == 0) {
-        bufptr2 = p;
-        bibunbalancedbracesprint();
-        return false;
-      } else {
-        level -= 1;
-      }
-      p += 1;
+    bufptr2 = findstringend(bufptr2, end, rightstrdelim, level);
+    if (level < 0) {
+      bibunbalancedbracesprint();
+      return false;
     }
-    bufptr2 = end;
+    if (bufptr2 < end) return true;
     if (!eatbibwhiteorreport()) return false;
   }
 }

@@ -4,6 +4,8 @@
 // pool where the unit wants it. Storing a crossref field registers the key.
 #pragma once
 
+#include <cstdint>
+
 namespace kessari {
 
 // The value at the scan position and the white space after it; false after
@@ -14,6 +16,11 @@ bool scanafieldtokenandeatwhite();
 // One braced or quoted string; the scan position on its opening character
 // and rightstrdelim set.
 bool scanbalancedbraces();
+// In a string closed by DELIM, from P on the current line at brace depth
+// LEVEL: the position of the closing DELIM (LEVEL 0), of a "}" that closes
+// nothing (LEVEL set to -1), or END when the line ends first (LEVEL the
+// depth reached there).
+int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level);
 // Appends one space and skips white space across lines.
 bool compressbibwhite();
 // Skips white space across lines; false (unreported) at the end of the file.

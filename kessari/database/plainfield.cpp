@@ -7,6 +7,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/dbstate.h"
+#include "kessari/database/fieldvalue.h"
 
 namespace kessari {
 
@@ -24,27 +25,6 @@ int32_t skipname(const uint8_t* b, int32_t p, int32_t end) {
   return p;
 }
 
-// The position of the closing DELIM of a string whose text starts at P, at
-// brace level 0, or -1 when it is not on this line or a "}" closes nothing.
-int32_t closingdelimiter(int32_t p, int32_t end, uint8_t delim) {
-  const uint8_t* const b = buffer;
-  int32_t level = 0;
-  while (p < end) {
-    p = level == 0 ? firstofany(delim, '{', '}', p, end) : firstofany('{', '}', '}', p, end);
-    if (p == end) return -1;
-    if (level == 0 && b[p] == delim) return p;
-    if (b[p] == '{') {
-      level += 1;
-    } else if (level == 0) {
-      return -1;
-    } else {
-      level -= 1;
-    }
-    p += 1;
-  }
-  return -1;
-}
-
 // The value at P: its end, or -1 for a value left to the value scanner.
 int32_t skipvalue(const uint8_t* b, int32_t p, int32_t end) {
   const uint8_t c = b[p];
@@ -52,8 +32,9 @@ int32_t skipvalue(const uint8_t* b, int32_t p, int32_t end) {
     const uint8_t delim = c == '{' ? '}' : '"';
     p += 1;
     if (p == end || lexclass[b[p]] == lexwhite) return -1;
-    p = closingdelimiter(p, end, delim);
-    if (p < 0) return -1;
+    int32_t level = 0;
+    p = findstringend(p, end, delim, level);
+    if (level != 0 || p == end) return -1;
     rightstrdelim = delim;
     bibbracelevel = 0;
     return p + 1;
