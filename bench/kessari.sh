@@ -6,8 +6,10 @@
 #   u100   100 MB, one entry cited (the reading of uncited entries)
 #   a50, a100, a200   50, 100 and 200 MB, 4999 entries cited
 #   b      \citation{*} on 5000 entries, the most the cite list holds
-# Each line gives the fastest of three runs: wall and user seconds and peak
-# memory (/usr/bin/time -v).
+# Each line gives the fastest of KIT_BENCH_RUNS runs (default 10): wall and
+# user seconds and peak memory (/usr/bin/time -v). On a shared machine the
+# floor moves more than kessari does (wc -l is bound by memory, kessari by the
+# processor), so compare figures taken in the same minute.
 # Run by hand on a quiet machine; nothing here is a test.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,12 +17,12 @@ build=$(cd "${1:-$root/build}" && pwd)
 work=$build/bench/kessari
 mkdir -p "$work"
 
-# measure LABEL COMMAND...: the fastest of three runs, its wall time by a
+# measure LABEL COMMAND...: the fastest of the runs, its wall time by a
 # nanosecond clock (the report's has centiseconds), user time and peak memory.
 measure() {
   label=$1; shift
   best=
-  for i in 1 2 3; do
+  for i in $(seq "${KIT_BENCH_RUNS:-10}"); do
     start=$(date +%s%N)
     /usr/bin/time -v -o "$work/time.$i" "$@" >/dev/null 2>&1 || true
     ns=$(( $(date +%s%N) - start ))
