@@ -82,10 +82,9 @@ static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
 
 // The position of the first byte of buffer[from, to) that is C1, C2 or C3,
 // or TO: one pass over the bytes, in blocks of sixteen (two at a time while
-// they last) where the machine can,
-// where a block search per byte value would pass over them up to three times.
-// The last block may reach into the buffer's slack; what lies past TO is
-// masked off.
+// they last) where the machine can, where a block search per byte value would
+// pass over them up to three times. The last block may reach into the
+// buffer's slack; what lies past TO is masked off.
 int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to) {
   if (from >= to) return to;
   const uint8_t* b = buffer;

@@ -93,10 +93,10 @@ struct line_sink {
 
 // Copies the leading run of SRC[0, N) that passes unchanged in single-byte
 // mode (no line end, ESC or high-bit byte) to DST, which has room for N
-// bytes, and returns its length. Blocks of sixteen bytes (two at a time
-// while they last) are tested and stored together where the machine can; the last block may reach past N
-// into the slack of both buffers, and what it stores there lies beyond the
-// run, where the line's next bytes will go.
+// bytes, and returns its length. Blocks of sixteen bytes (two at a time while
+// they last) are tested and stored together where the machine can; the last
+// block may reach past N into the slack of both buffers, and what it stores
+// there lies beyond the run, where the line's next bytes will go.
 size_t copy_plain_run(uint8_t* dst, const uint8_t* src, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
