@@ -38,8 +38,9 @@ struct byterange {
 // forward past it and an end moves back to its first byte; where that would
 // leave no byte, the boundary the count runs towards (the end for a positive
 // start, the beginning for a negative one) moves the other way instead, so
-// the range is that one character. Loops that walk a string with substring$
-// thus always shorten it, and a character is never doubled or cut.
+// the range is that one character. So a walk that takes a string apart from
+// either end moves by one character a turn, and an index copy gives the
+// string back, never cutting or doubling a character.
 byterange substringrange(const uint8_t* t, int32_t len, int32_t i, int32_t n);
 
 // change.case$ met a conversion type it doesn't know: the run stops.
