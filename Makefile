@@ -16,7 +16,7 @@ deps:
 	@sh scripts/ensure-deps.sh
 
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIT_WERROR=ON $(CMAKE_ARGS)
 
 configure: deps $(BUILD_DIR)/build.ninja
 

@@ -63,7 +63,10 @@ void add_subtree(const std::string& dir, std::vector<std::string>& out, folder_i
   std::vector<std::string> children;
   while (dirent* e = readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    std::string child = dir == "/" ? "/" + std::string(e->d_name) : dir + "/" + e->d_name;
+    // Built by appends: g++ 12 at -O3 falsely reports -Wrestrict for "/" + name.
+    std::string child = dir;
+    if (child.back() != '/') child += '/';
+    child += e->d_name;
     if (is_directory(child)) children.push_back(child);
   }
   closedir(d);
@@ -86,7 +89,7 @@ std::vector<std::string> expand(const char* spec) {
       out.push_back(".");
     } else if (elem.size() >= 2 && elem.compare(elem.size() - 2, 2, "//") == 0) {
       std::string root = elem.substr(0, elem.find_last_not_of('/') + 1);
-      if (root.empty()) root = "/";
+      if (root.empty()) root.push_back('/');  // not `= "/"`: the same false report
       folder_ids seen;
       if (is_directory(root)) add_subtree(root, out, seen);
     } else {
