@@ -45,7 +45,7 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)
 
 uninstall:
-	@sh scripts/uninstall.sh $(BUILD_DIR)/install_manifest.txt
+	@sh scripts/uninstall.sh $(BUILD_DIR)/install_manifest.txt "$(DESTDIR)"
 
 clean:
 	rm -rf build build-san build-release
