@@ -10,6 +10,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "runtime/runtime.h"
 #include "quarrow/quarrow.h"
@@ -72,12 +73,16 @@ void clearpool() {
 }
 
 void pooloverflow() {
-  strpool = static_cast<uint8_t*>(quarrow::xrealloc(strpool, static_cast<size_t>(poolsize) + default_poolsize + 1));
-  logreallocated("str_pool", 1, static_cast<long>(poolsize) + default_poolsize, poolsize);
-  poolsize += default_poolsize;
+  const int32_t newsize = poolsize < maxpoolsize - default_poolsize ? poolsize + default_poolsize : maxpoolsize;
+  strpool = static_cast<uint8_t*>(quarrow::xrealloc(strpool, static_cast<size_t>(newsize) + 1));
+  logreallocated("str_pool", 1, newsize, poolsize);
+  poolsize = newsize;
 }
 
-void strroom(int32_t n) {
+// A need beyond what the pool may grow to stops before any growth.
+void strroom(int64_t n) {
+  if (poolptr + n <= poolsize) return;
+  if (poolptr + n > maxpoolsize || settingvariable(poolsize)) overflowstop("pool size ", poolsize);
   while (poolptr + n > poolsize) pooloverflow();
 }
 

@@ -12,6 +12,8 @@ namespace kessari {
 // Capacities; every table is allocated from the variable in force at start.
 inline constexpr int32_t default_maxstrings = 35000;  // strings are numbered 1..maxstrings-1
 inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; grown by this much
+// The pool grows no further: its offsets, and sums of two of them, stay in 32 bits.
+inline constexpr int32_t maxpoolsize = 1 << 30;
 inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
 inline constexpr int32_t default_hashprime = 30011;   // first-try locations are 1..hashprime
 extern int32_t maxstrings;
@@ -98,8 +100,10 @@ void allocatehashtable();
 void clearhashtable();
 void clearpool();
 
-// Makes sure N more bytes fit at poolptr, growing the pool when they don't.
-void strroom(int32_t n);
+// Makes sure N more bytes fit at poolptr, growing the pool when they don't;
+// fatal ("pool size") beyond maxpoolsize, or beyond the size KESSARI_POOL_SIZE
+// fixed. N is wide so that a sum of two lengths cannot wrap.
+void strroom(int64_t n);
 void pooloverflow();
 int32_t makestring();
 

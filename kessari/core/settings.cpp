@@ -46,6 +46,9 @@ const capacitysetting settings[] = {
     {"KESSARI_ENT_INTS", &maxentints, default_maxentints, maxcapacitysetting},
     {"KESSARI_ENT_STRS", &maxentstrs, default_maxentstrs, maxcapacitysetting},
 };
+constexpr size_t numsettings = sizeof settings / sizeof settings[0];
+
+bool taken[numsettings];  // the variable's value is in force
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -104,15 +107,26 @@ int32_t zhashprimefor(int32_t size) {
 }
 
 void readcapacities() {
-  for (const capacitysetting& s : settings) {
+  for (size_t i = 0; i < numsettings; i++) {
+    const capacitysetting& s = settings[i];
     *s.capacity = s.defaultvalue;
+    taken[i] = false;
     const char* value = quarrow::getvar(s.name);
     if (!value) continue;
     std::string message;
     *s.capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.limit, &message);
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    if (!message.empty())
+      std::fprintf(stderr, "%s\n", message.c_str());
+    else
+      taken[i] = true;
   }
   hashprime = zhashprimefor(hashsize);
+}
+
+const char* settingvariable(const int32_t& capacity) {
+  for (size_t i = 0; i < numsettings; i++)
+    if (settings[i].capacity == &capacity && taken[i]) return settings[i].name;
+  return nullptr;
 }
 
 }  // namespace kessari

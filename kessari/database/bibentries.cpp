@@ -3,6 +3,7 @@
 // matching and field list. Field values go to the value scanner.
 #include "kessari/database/bibentries.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -247,9 +248,10 @@ void getbibcommandorentryandprocess() {
   }
 }
 
-void zcheckfieldoverflow(int32_t t) {
+void zcheckfieldoverflow(int64_t t) {
   if (t <= maxfields) return;
-  const int32_t newcap = t + fieldgrowth;
+  if (t > maxtableslots) overflowstop("field_info slots ", maxtableslots);
+  const int32_t newcap = static_cast<int32_t>(std::min<int64_t>(t + fieldgrowth, maxtableslots));
   logreallocated("field_info", 4, newcap, maxfields);
   fieldinfo = sizetable(fieldinfo, newcap);
   for (int32_t i = maxfields; i <= newcap; ++i) fieldinfo[i] = missingfield;
@@ -259,9 +261,8 @@ void zcheckfieldoverflow(int32_t t) {
 void zzadddatabasecite(int32_t* citecounter) {
   const int32_t c = *citecounter;
   zcheckciteoverflow(c);
-  zcheckfieldoverflow(numfields * c);
   // Every field slot of the new citation must exist, not only its first.
-  zcheckfieldoverflow(numfields * c + numfields - 1);
+  zcheckfieldoverflow(static_cast<int64_t>(numfields) * c + numfields - 1);
   citelist[c] = hashstr[citeloc];
   hashvalue[citeloc] = c;
   hashvalue[lcciteloc] = citeloc;

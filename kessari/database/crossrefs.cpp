@@ -80,7 +80,7 @@ void checkcrossrefs() {
 
 // Moves citation `citeptr` down to position `citexptr`.
 static void movecitation() {
-  zcheckfieldoverflow((citexptr + 1) * numfields);
+  zcheckfieldoverflow(static_cast<int64_t>(citexptr + 1) * numfields);
   citelist[citexptr] = citelist[citeptr];
   typelist[citexptr] = typelist[citeptr];
   if (!zfindcitelocsforthiscitekey(citelist[citeptr])) citekeydisappearedconfusion();

@@ -4,6 +4,7 @@
 // entry variables sized for the final number of citations.
 #include "kessari/database/readcommand.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -32,7 +33,7 @@ static void restorestyleline() {
 }
 
 static void cleartables() {
-  zcheckfieldoverflow(numfields * numcites);
+  zcheckfieldoverflow(static_cast<int64_t>(numfields) * numcites);
   for (int32_t i = 0; i <= maxfields; ++i) fieldinfo[i] = missingfield;
   for (int32_t c = 0; c < maxcites; ++c) {
     typelist[c] = emptytype;
@@ -70,10 +71,17 @@ static void readdatabasefile() {
   bibfile[bibptr] = nullptr;
 }
 
+// Positions in the entry tables are 32-bit numbers: a table that would need
+// more slots stops the run before anything is allocated.
+static void checkentryslots(int64_t needed, const char* table) {
+  if (needed > maxtableslots) overflowstop(table, maxtableslots);
+}
+
 static void sizeentryints() {
   const int64_t needed = static_cast<int64_t>(numentints) * numcites;
+  checkentryslots(needed, "entry_ints slots ");
   if (needed > maxentints) {
-    const int64_t newcap = static_cast<int64_t>(numentints + 1) * (numcites + 1);
+    const int64_t newcap = std::min<int64_t>(static_cast<int64_t>(numentints + 1) * (numcites + 1), maxtableslots);
     logreallocated("entry_ints", 4, newcap, maxentints);
     entryints = sizetable(entryints, newcap);
     maxentints = static_cast<int32_t>(newcap);
@@ -83,6 +91,7 @@ static void sizeentryints() {
 
 static void sizeentrystrs() {
   const int64_t needed = static_cast<int64_t>(numentstrs) * numcites;
+  checkentryslots(needed, "entry_strs slots ");
   if (needed > maxentstrs) {
     const int64_t newbytes = static_cast<int64_t>(numentstrs + 1) * (numcites + 1) * entstrslot();
     logreallocated("entry_strs", 1, newbytes, maxentstrs);
