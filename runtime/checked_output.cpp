@@ -1,6 +1,8 @@
 // The checked writes. The reason is taken from errno right at the failing
 // call, before anything else can change it; a failure that left no reason
 // (a stream error found only by its indicator) is reported as an I/O error.
+// errno is not cleared before a write, which would cost a call per word: the
+// C library sets it on every failure of a write to the system.
 #include "runtime/checked_output.h"
 
 #include <cerrno>
@@ -9,26 +11,10 @@
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 
-static int reason() { return errno != 0 ? errno : EIO; }
-
-int checked_write(FILE* f, const void* data, size_t n) {
-  errno = 0;
-  return std::fwrite(data, 1, n, f) == n ? 0 : reason();
-}
-
-int checked_puts(FILE* f, const char* text) {
-  errno = 0;
-  return std::fputs(text, f) != EOF ? 0 : reason();
-}
-
-int checked_putc(FILE* f, int c) {
-  errno = 0;
-  return std::fputc(c, f) != EOF ? 0 : reason();
-}
+int output_error_reason() { return errno != 0 ? errno : EIO; }
 
 int checked_vprintf(FILE* f, const char* format, va_list args) {
-  errno = 0;
-  return std::vfprintf(f, format, args) >= 0 ? 0 : reason();
+  return std::vfprintf(f, format, args) >= 0 ? 0 : output_error_reason();
 }
 
 int checked_printf(FILE* f, const char* format, ...) {
@@ -41,14 +27,14 @@ int checked_printf(FILE* f, const char* format, ...) {
 
 int checked_flush(FILE* f) {
   errno = 0;
-  if (std::fflush(f) != 0) return reason();
+  if (std::fflush(f) != 0) return output_error_reason();
   return std::ferror(f) ? EIO : 0;
 }
 
 int checked_close(FILE* f) {
   int error = checked_flush(f);
   errno = 0;
-  if (std::fclose(f) != 0 && error == 0) error = reason();
+  if (std::fclose(f) != 0 && error == 0) error = output_error_reason();
   return error;
 }
 

@@ -10,9 +10,17 @@
 // How the messages name standard output.
 inline constexpr const char* stdout_name = "standard output";
 
-int checked_write(FILE* f, const void* data, size_t n);
-int checked_puts(FILE* f, const char* text);  // no newline added, as fputs
-int checked_putc(FILE* f, int c);
+// The reason of the failure just seen: errno, or EIO when the C library left
+// none. The writes below are inline, for writers that call them per word.
+int output_error_reason();
+
+inline int checked_write(FILE* f, const void* data, size_t n) {
+  return std::fwrite(data, 1, n, f) == n ? 0 : output_error_reason();
+}
+inline int checked_puts(FILE* f, const char* text) {  // no newline added, as fputs
+  return std::fputs(text, f) != EOF ? 0 : output_error_reason();
+}
+inline int checked_putc(FILE* f, int c) { return std::fputc(c, f) != EOF ? 0 : output_error_reason(); }
 int checked_printf(FILE* f, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int checked_vprintf(FILE* f, const char* format, va_list args);
 
