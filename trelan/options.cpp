@@ -33,7 +33,7 @@ static const char* const help_text =
     "  -cNAME     the program's name (required): its macro on the first line, NAME.h\n"
     "  -d         report each routine and the symbol count on standard error\n"
     "  -f         translate for loops with a separate start variable\n"
-    "  -hFILE     include FILE at the top of the C text instead of null.h\n"
+    "  -hHEADER   include HEADER at the top of the C text instead of null.h\n"
     "  -m         the second dialect mode, with the memory-word field names\n"
     "  -t         the first dialect mode: register macros, label 10 as routine exit\n"
     "  --help     display this help and exit\n"
