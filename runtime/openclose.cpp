@@ -36,7 +36,7 @@ bool open_input(FILE** f, int kind, const char* mode) {
     replace_name(keep);
     std::free(found);
   }
-  *f = quarrow::xfopen(nameoffile + 1, mode);
+  *f = quarrow::open_file(nameoffile + 1, mode);  // errno tells the caller why not
   return *f != nullptr;
 }
 

@@ -30,7 +30,8 @@ bool eof(FILE* f);
 bool eoln(FILE* f);
 
 // A negative KIND opens `nameoffile` as it stands; otherwise the file is
-// searched for along KIND's path (quarrow).
+// searched for along KIND's path (quarrow). Silent: on failure errno says why
+// (ENOENT when the search found nothing).
 bool open_input(FILE** f, int kind, const char* mode);
 // Falls back to the folder named by ZELDOCOUTPUT.
 bool open_output(FILE** f, const char* mode);
