@@ -28,8 +28,4 @@ int32_t zhashprimefor(int32_t hashsize);
 // to standard error and keeps the default.
 void readcapacities();
 
-// The name of the variable whose value set CAPACITY (one of the capacities
-// read above, by address) for this run, or null when its default is in force.
-const char* settingvariable(const int32_t& capacity);
-
 }  // namespace kessari
