@@ -35,6 +35,11 @@ bool eoln(FILE* f);
 bool open_input(FILE** f, int kind, const char* mode);
 // Falls back to the folder named by ZELDOCOUTPUT.
 bool open_output(FILE** f, const char* mode);
+// The name in that folder for `nameoffile` (malloc'd), or null when
+// ZELDOCOUTPUT is unset or empty.
+char* output_fallback_name();
+// Makes `nameoffile` hold NAME (1-based, NUL-terminated).
+void set_nameoffile(const char* name);
 void aclose(FILE* f);
 
 [[noreturn]] void usage(int status, const char* text);

@@ -103,6 +103,8 @@ void getthetoplevelauxfilename() {
   if (!kessari_open_output(driver().logfile, "w")) couldnotopen(base + ".blg");
   setname(base + ".bbl");
   if (!kessari_open_output(driver().bblfile, "w")) couldnotopen(base + ".bbl");
+  driver().logfile->onloss = outputlost;
+  driver().bblfile->onloss = outputlost;
 
   aux().toplevstr = pool().hashstr[entername(base, hclass_text)];
   int32_t loc = entername(auxname, hclass_auxfile);

@@ -138,12 +138,18 @@ bool open_replacing(replacing_file& out, const char* name, const char* mode) {
   return out.file != nullptr;
 }
 
-int close_replacing(replacing_file& out, bool keep) {
+int close_replacing(replacing_file& out) {
   if (!out.file) return 0;
   int error = checked_close(out.file);
   out.file = nullptr;
-  if (out.temporary.empty()) return error;
-  if (keep && error == 0 && std::rename(out.temporary.c_str(), out.target.c_str()) != 0) error = errno;
+  return error;
+}
+
+int settle_replacing(replacing_file& out, bool keep) {
+  if (out.file) close_replacing(out);
+  if (out.temporary.empty()) return 0;
+  int error = 0;
+  if (keep && std::rename(out.temporary.c_str(), out.target.c_str()) != 0) error = errno;
   if (!keep || error != 0) unlink(out.temporary.c_str());
   pending[out.slot].armed = 0;
   out.slot = -1;

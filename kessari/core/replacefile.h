@@ -24,10 +24,14 @@ struct replacing_file {
 // takes no new file. False, with errno set, when nothing could be opened.
 bool open_replacing(replacing_file& out, const char* name, const char* mode);
 
-// Flushes and closes the file. With KEEP, and when every byte went out, the
-// temporary file takes the target's name; otherwise it is removed. Returns 0
-// or the C library's error number of the first failure.
-int close_replacing(replacing_file& out, bool keep);
+// Flushes and closes the file; a temporary file stays where it is until it
+// is settled. Returns 0 or the C library's error number.
+int close_replacing(replacing_file& out);
+
+// With KEEP the closed temporary file takes the target's name; otherwise it
+// is removed. Nothing to do for a file written in place. Returns 0 or the
+// C library's error number of a failing rename (the file is then removed).
+int settle_replacing(replacing_file& out, bool keep);
 
 // From the first call on, SIGHUP, SIGINT, SIGPIPE and SIGTERM (those not
 // ignored when the process started) remove every temporary file not yet

@@ -8,8 +8,11 @@
 #include <new>
 
 #include "kessari/aux/auxfile.h"
+#include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/replacefile.h"
 #include "kessari/core/settings.h"
+#include "runtime/checked_output.h"
 #include "runtime/runtime.h"
 
 namespace kessari {
@@ -21,6 +24,8 @@ run::run() {
   new (&currentrun.state) runstate;
   currentrun.inuse = true;
   driver().standardoutput = kessari_stdout();
+  kessari_stdout()->what = stdout_name;
+  kessari_stdout()->onloss = outputlost;
   readcapacities();
   allocatebuffers();
   allocateauxtables();
@@ -40,6 +45,7 @@ run::~run() {
 }
 
 int runprocessor() {
+  remove_temporaries_on_signals();
   run r;
   try {
     getthetoplevelauxfilename();

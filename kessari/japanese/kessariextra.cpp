@@ -14,6 +14,7 @@
 #include "kessari/core/run.h"
 #include "kessari/japanese/kanji.h"
 #include "quarrow/quarrow.h"
+#include "runtime/checked_output.h"
 #include "runtime/runtime.h"
 
 namespace kessari {
@@ -198,15 +199,21 @@ int read_line(kstream* s, bool sjis) {
 int read_euc_line(kstream* s) { return read_line(s, false); }
 int read_sjis_line(kstream* s) { return read_line(s, true); }
 
-void put_pair(int32_t code, FILE* f) {
-  putc((code >> 8) & 0xFF, f);
-  putc(code & 0xFF, f);
+// Every byte written is checked: the first that does not go out marks the
+// stream lost, with the C library's reason.
+void put(int byte, kstream* s) {
+  if (putc(byte, s->file) == EOF) kessari_lost(s, output_error_reason());
 }
 
-void put_escape(char intermediate, char final, FILE* f) {
-  putc(esc, f);
-  putc(intermediate, f);
-  putc(final, f);
+void put_pair(int32_t code, kstream* s) {
+  put((code >> 8) & 0xFF, s);
+  put(code & 0xFF, s);
+}
+
+void put_escape(char intermediate, char final, kstream* s) {
+  put(esc, s);
+  put(intermediate, s);
+  put(final, s);
 }
 
 // JIS: one escape opens a run of two-byte characters, one closes it before
@@ -215,15 +222,15 @@ void write_jis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   const jis_escapes& escapes = jis_esc_tab[st.code];
   if (st.mode == kmode_jis_pending) {
-    put_pair(EUCtoJIS(st.pending * 256 + byte), s->file);
+    put_pair(EUCtoJIS(st.pending * 256 + byte), s);
     st.mode = kmode_jis;
   } else if (byte & 0x80) {
-    if (st.mode == kmode_single) put_escape('$', escapes.open, s->file);
+    if (st.mode == kmode_single) put_escape('$', escapes.open, s);
     st.pending = static_cast<uint8_t>(byte);
     st.mode = kmode_jis_pending;
   } else {
-    if (st.mode == kmode_jis) put_escape('(', escapes.close, s->file);
-    putc(byte, s->file);
+    if (st.mode == kmode_jis) put_escape('(', escapes.close, s);
+    put(byte, s);
     st.mode = kmode_single;
   }
 }
@@ -231,17 +238,17 @@ void write_jis(int byte, kstream* s) {
 void write_sjis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   if (st.mode == kmode_pair_pending) {
-    put_pair(EUCtoSJIS(st.pending * 256 + byte), s->file);
+    put_pair(EUCtoSJIS(st.pending * 256 + byte), s);
     st.mode = kmode_single;
   } else if (byte & 0x80) {
     st.pending = static_cast<uint8_t>(byte);
     st.mode = kmode_pair_pending;
   } else {
-    putc(byte, s->file);
+    put(byte, s);
   }
 }
 
-void write_euc(int byte, kstream* s) { putc(byte, s->file); }
+void write_euc(int byte, kstream* s) { put(byte, s); }
 
 using reader_fn = int (*)(kstream*);
 using writer_fn = void (*)(int, kstream*);
@@ -315,14 +322,56 @@ bool kessari_open_input(ownedstream& place, int kind, const char* mode) {
 }
 
 bool kessari_open_output(ownedstream& place, const char* mode) {
-  FILE* f = nullptr;
-  bool opened = open_output(&f, mode);
-  place.reset(opened ? new_stream(f) : nullptr);
-  return opened;
+  replacing_file file;
+  bool opened = open_replacing(file, nameoffile + 1, mode);
+  if (!opened) {
+    if (char* other = output_fallback_name()) {
+      opened = open_replacing(file, other, mode);
+      if (opened) set_nameoffile(other);
+      std::free(other);
+    }
+  }
+  if (!opened) {
+    place.reset();
+    return false;
+  }
+  place.reset(new_stream(file.file));
+  place->output = std::move(file);
+  place->what = std::string("file ") + (nameoffile + 1);
+  return true;
+}
+
+void kessari_lost(kstream* s, int error) {
+  if (s->lost) return;
+  s->lost = error;
+  if (s->onloss) s->onloss(s);
+}
+
+void kessari_finish_output(kstream* s) {
+  if (!s || !s->file) return;
+  int error = s->output.file ? close_replacing(s->output) : checked_close(s->file);
+  s->file = nullptr;
+  if (error) kessari_lost(s, error);
+}
+
+void kessari_settle_output(kstream* s) {
+  if (!s) return;
+  kessari_finish_output(s);
+  if (int error = settle_replacing(s->output, s->lost == 0)) kessari_lost(s, error);
+}
+
+void kessari_flush(kstream* s) {
+  if (s->lost || !s->file) return;
+  if (int error = checked_flush(s->file)) kessari_lost(s, error);
 }
 
 void kessari_close(kstream* s) {
   if (!s) return;
+  if (s->output.file) {
+    close_replacing(s->output);
+    s->file = nullptr;
+  }
+  settle_replacing(s->output, false);
   aclose(s->file);
   s->file = nullptr;
   s->inbuf.clear();
@@ -341,10 +390,14 @@ bool kessari_eof(kstream* s) {
   return s->inpos == s->inlen && !refill(s);
 }
 
-void kessari_putc(int byte, kstream* s) { s->state.writer(byte & 0xFF, s); }
+// A lost or finished output takes no more bytes.
+void kessari_putc(int byte, kstream* s) {
+  if (!s->lost && s->file) s->state.writer(byte & 0xFF, s);
+}
 
 void kessari_Fputs(kstream* s, const char* text) {
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) s->state.writer(*p, s);
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p && !s->lost && s->file; ++p)
+    s->state.writer(*p, s);
 }
 
 }  // namespace kessari

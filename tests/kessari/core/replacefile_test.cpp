@@ -52,7 +52,9 @@ TEST(ReplacingFile, OldFileStaysUntilTheCloseThenTheNewOneTakesItsName) {
   std::fputs("new\n", out.file);
   std::fflush(out.file);
   EXPECT_EQ(contents("doc.bbl"), "old\n");
-  EXPECT_EQ(close_replacing(out, true), 0);
+  EXPECT_EQ(close_replacing(out), 0);
+  EXPECT_EQ(contents("doc.bbl"), "old\n");
+  EXPECT_EQ(settle_replacing(out, true), 0);
   EXPECT_EQ(contents("doc.bbl"), "new\n");
   EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"doc.bbl"});
   struct stat st;
@@ -66,7 +68,8 @@ TEST(ReplacingFile, CloseWithoutKeepingRemovesTheTemporaryFile) {
   replacing_file out;
   ASSERT_TRUE(open_replacing(out, "doc.bbl", "w"));
   std::fputs("half", out.file);
-  EXPECT_EQ(close_replacing(out, false), 0);
+  EXPECT_EQ(close_replacing(out), 0);
+  EXPECT_EQ(settle_replacing(out, false), 0);
   EXPECT_EQ(contents("doc.bbl"), "old\n");
   EXPECT_EQ(names_in(dir.path), std::vector<std::string>{"doc.bbl"});
 }
@@ -76,7 +79,8 @@ TEST(ReplacingFile, NewFileGetsThePermissionsFopenWouldGive) {
   mode_t mask = umask(027);
   replacing_file out;
   ASSERT_TRUE(open_replacing(out, "sub.blg", "w"));
-  EXPECT_EQ(close_replacing(out, true), 0);
+  EXPECT_EQ(close_replacing(out), 0);
+  EXPECT_EQ(settle_replacing(out, true), 0);
   umask(mask);
   struct stat st;
   ASSERT_EQ(stat("sub.blg", &st), 0);
@@ -91,7 +95,8 @@ TEST(ReplacingFile, LinkToARegularFileIsKeptAndItsTargetReplaced) {
   ASSERT_TRUE(open_replacing(out, "doc.bbl", "w"));
   EXPECT_EQ(fs::path(out.temporary).parent_path(), fs::canonical("real"));
   std::fputs("new\n", out.file);
-  EXPECT_EQ(close_replacing(out, true), 0);
+  EXPECT_EQ(close_replacing(out), 0);
+  EXPECT_EQ(settle_replacing(out, true), 0);
   EXPECT_TRUE(fs::is_symlink("doc.bbl"));
   EXPECT_EQ(contents("real/doc.bbl"), "new\n");
   EXPECT_EQ(names_in(dir.path / "real"), std::vector<std::string>{"doc.bbl"});
@@ -107,11 +112,13 @@ TEST(ReplacingFile, DevicesAndLinksToThemAreWrittenInPlace) {
   ASSERT_TRUE(open_replacing(out, "null.bbl", "w"));
   EXPECT_TRUE(out.temporary.empty());
   std::fputs("gone\n", out.file);
-  EXPECT_EQ(close_replacing(out, true), 0);
+  EXPECT_EQ(close_replacing(out), 0);
+  EXPECT_EQ(settle_replacing(out, true), 0);
   ASSERT_TRUE(open_replacing(out, "full.bbl", "w"));
   EXPECT_TRUE(out.temporary.empty());
   std::fputs("lost\n", out.file);
-  EXPECT_EQ(close_replacing(out, true), ENOSPC);
+  EXPECT_EQ(close_replacing(out), ENOSPC);
+  EXPECT_EQ(settle_replacing(out, false), 0);
   EXPECT_TRUE(fs::is_symlink("full.bbl"));
   EXPECT_TRUE(fs::is_symlink("null.bbl"));
 }

@@ -58,6 +58,7 @@ class Streams : public ::testing::Test {
     ownedstream s;
     EXPECT_TRUE(kessari_open_output(s, "wb"));
     for (const auto& piece : pieces) kessari_Fputs(s.get(), piece.c_str());
+    kessari_settle_output(s.get());
     s.reset();
     return file_bytes("out.txt");
   }
@@ -241,6 +242,7 @@ TEST_F(Streams, ShiftJisReadAndWrittenBackIsUnchanged) {
     kessari_putc('\n', out.get());
   }
   in.reset();
+  kessari_settle_output(out.get());
   out.reset();
   EXPECT_TRUE(all_euc == sample.euc) << "the buffer does not hold the library's EUC";
   EXPECT_TRUE(file_bytes("out.txt") == sample.sjis) << "the written file differs from the input";
