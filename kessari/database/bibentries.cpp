@@ -227,8 +227,7 @@ static void readentry() {
 void getbibcommandorentryandprocess() {
   db().atbibcommand = false;
   while (!zscan1('@')) {
-    if (!zinputln(aux().bibfile[aux().bibptr].get())) return;
-    db().biblinenum += 1;
+    if (!readbibline()) return;
     buf().bufptr2 = 0;
   }
   if (buf().buffer[buf().bufptr2] != '@') confusionstop("An \"@\" disappeared");

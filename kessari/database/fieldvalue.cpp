@@ -20,11 +20,17 @@ namespace kessari {
 
 enum : int32_t { dbpreamble = 1, dbstring = 2 };
 
+bool readbibline() {
+  db().biblinenum += 1;
+  if (zinputln(aux().bibfile[aux().bibptr].get())) return true;
+  db().biblinenum -= 1;
+  return false;
+}
+
 bool eatbibwhitespace() {
   for (;;) {
     if (scanwhitespace()) return true;
-    if (!zinputln(aux().bibfile[aux().bibptr].get())) return false;
-    db().biblinenum += 1;
+    if (!readbibline()) return false;
     buf().bufptr2 = 0;
   }
 }

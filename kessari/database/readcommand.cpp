@@ -5,6 +5,7 @@
 #include "kessari/database/readcommand.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -58,6 +59,18 @@ static void startnumbering() {
   aux().citeptr = aux().allmarker;
 }
 
+// The file \bibdata found, opened now that it is read; one that can no
+// longer be opened (removed since, say) is an error, and READ goes on.
+static bool opendatabasefile() {
+  set_nameoffile(aux().bibsources[aux().bibptr].path.c_str());
+  if (kessari_open_input(aux().bibfile[aux().bibptr], -1, "r")) return true;
+  const int error = errno;
+  printtext("I couldn't open database file ");
+  printbibnameandreason(error);
+  markerror();
+  return false;
+}
+
 // Every unit of the file is read, also units that follow the end of another
 // on the file's last line.
 static void readdatabasefile() {
@@ -65,6 +78,7 @@ static void readdatabasefile() {
     printformat("%s%ld%s", "Database file #", static_cast<long>(aux().bibptr) + 1, ": ");
     printbibname();
   }
+  if (!opendatabasefile()) return;
   db().biblinenum = 0;
   buf().bufptr2 = buf().last;
   while (buf().bufptr2 < buf().last || !kessari_eof(aux().bibfile[aux().bibptr].get())) getbibcommandorentryandprocess();
