@@ -34,22 +34,31 @@ int jis_code(const uint8_t* p, size_t n) {
   return base + (close == 'J' ? 1 : close == 'H' ? 2 : 3);
 }
 
-bool valid_utf8(const uint8_t* p, size_t n) {
+// UTF-8 when the bytes are valid UTF-8, or when valid characters of more
+// than one byte far outnumber the bytes that are not (a stray Latin-1 byte
+// in a UTF-8 file): other codes make only the odd valid sequence by chance.
+bool utf8_text(const uint8_t* p, size_t n) {
+  int valid = 0, invalid = 0;
   for (size_t i = 0; i < n;) {
     uint32_t cp;
     int len = utf8_decode(p + i, n - i, &cp);
-    if (len == utf8_short) return true;  // cut by the window, not by the file
-    if (len == utf8_invalid) return false;
+    if (len == utf8_short) break;  // cut by the window, not by the file
+    if (len == utf8_invalid) {
+      invalid++;
+      i++;
+      continue;
+    }
+    if (len > 1) valid++;
     i += static_cast<size_t>(len);
   }
-  return true;
+  return invalid == 0 || valid > 3 * invalid;
 }
 
 struct sjis_evidence {
   int bad = 0;        // bytes no Shift_JIS text holds
   int kana = 0;       // pairs led by 0x82 or 0x83, the kana rows
-  int japanese = 0;   // pairs in a run of two-byte characters, or with a high second byte
-  int western = 0;    // isolated pairs that swallow an ASCII byte, one-byte kana
+  int japanese = 0;   // the other pairs
+  int western = 0;    // isolated pairs led by a Latin-1 letter that swallow an ASCII byte; one-byte kana
 };
 
 sjis_evidence read_as_sjis(const uint8_t* p, size_t n) {
@@ -65,7 +74,9 @@ sjis_evidence read_as_sjis(const uint8_t* p, size_t n) {
     if (iskanji1(b) && i + 1 < n && iskanji2(p[i + 1])) {
       uint8_t t = p[i + 1];
       bool before_ascii = i + 2 >= n || p[i + 2] < 0x80;
-      if (after_ascii && before_ascii && t < 0x80)
+      // From 0xE0 on a lead is a Latin-1 letter (à ... ü); below, the
+      // Windows-1252 punctuation, or the kana and common kanji of Shift_JIS.
+      if (after_ascii && before_ascii && t < 0x80 && b >= 0xE0)
         e.western++;
       else
         e.japanese++;
@@ -115,7 +126,7 @@ euc_evidence read_as_euc(const uint8_t* p, size_t n) {
 
 int detect_code(const uint8_t* p, size_t n) {
   if (p[0] == esc) return jis_code(p, n);
-  if (valid_utf8(p, n)) return code_utf8;
+  if (utf8_text(p, n)) return code_utf8;
   sjis_evidence s = read_as_sjis(p, n);
   euc_evidence e = read_as_euc(p, n);
   if (s.bad == 0 && e.bad == 0) {

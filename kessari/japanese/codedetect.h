@@ -14,7 +14,7 @@ inline constexpr size_t detection_window = 65536;
 // The code of a file whose first byte above 127 or ESC is P[0], with N > 0
 // bytes at hand from there (every byte before P[0] is ASCII): a JIS code
 // (1-6, by the escapes the file uses) for ESC $ or ESC (; UTF-8 when the
-// bytes are valid UTF-8; otherwise Shift_JIS, EUC-JP or the single-byte
+// bytes are valid UTF-8, but for a few stray bytes; otherwise Shift_JIS, EUC-JP or the single-byte
 // Western code, whichever the bytes fit best, Shift_JIS when the two
 // Japanese codes fit equally well.
 int detect_code(const uint8_t* p, size_t n);

@@ -195,6 +195,7 @@ TEST(Detection, EachFileGetsTheCodeItsBytesFit) {
       {"UTF-8 Latin", "\xC3\xA9mile and G\xC3\xB6" "del}", code_utf8},
       {"UTF-8 Japanese", "山田 太郎}", code_utf8},
       {"UTF-8 cut by the window", "\xC3\xA9t\xE2\x80", code_utf8},
+      {"UTF-8 with a stray Latin-1 byte", "\xC3\xA9 \xC3\xA9 \xE9 \xC3\xA9 \xC3\xA9}", code_utf8},
       {"ISO-2022-JP", "\x1b$B;3ED\x1b(B}", code_iso2022jp},
       {"JIS with ESC $ @ and ESC ( J", "\x1b$@;3ED\x1b(J}", 1},
       {"JIS, roman escape first", "\x1b(J abc \x1b$B;3\x1b(J", code_jis},
