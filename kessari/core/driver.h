@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kessari/japanese/kessariextra.h"
 
@@ -46,6 +47,7 @@ inline constexpr const char* banner = "This is Kessari, Version 0.32, based on C
 
 extern bool verbose;            // false after the option terse
 extern int32_t mincrossrefs;    // option min-crossrefs, default 2
+extern std::string kanjioption; // option kanji: the file code it names, empty when not given
 extern bool lab31;              // the top-level auxiliary file has been read to its end
 extern kstream* logfile;        // the .blg
 extern kstream* bblfile;        // the .bbl

@@ -12,6 +12,7 @@
 #include "kessari/core/scan.h"
 #include "kessari/interp/execute.h"
 #include "kessari/interp/interpstate.h"
+#include "kessari/japanese/kessariextra.h"
 
 namespace kessari {
 
@@ -526,9 +527,17 @@ void xiskanjistr() {
     zpushlitstk(0, litkind_int);
     return;
   }
+  // A two-byte character counts unless it stands for a letter or sign of
+  // another script that the run keeps in an extra cell (é, a dash, a byte).
   int32_t found = 0;
-  for (int32_t k = strstart[s]; k < strstart[s + 1]; k++)
-    if (strpool[k] >= 0x80) found = 1;
+  for (int32_t k = strstart[s]; k < strstart[s + 1]; k++) {
+    if (strpool[k] < 0x80) continue;
+    if (k + 1 < strstart[s + 1] && !cell_is_cjk(runcells, strpool[k] * 256 + strpool[k + 1])) {
+      k++;
+      continue;
+    }
+    found = 1;
+  }
   zpushlitstk(found, litkind_int);
 }
 

@@ -66,7 +66,7 @@ std::string code_name(int code) {
   if (code == code_sjis) return "Shift_JIS";
   if (code == code_euc) return "EUC-JP";
   if (code == code_utf8) return "UTF-8";
-  if (code == code_western) return "single-byte Western";
+  if (code == code_western) return "Latin-1/Windows-1252";
   return "code " + std::to_string(code);
 }
 

@@ -170,8 +170,11 @@ constexpr int code_needed = -3;
 // How the bytes above 127 of a file are read outside JIS escapes.
 enum class high_bytes { euc, sjis, utf8, western, undecided };
 
-int32_t extra_cell(int32_t cell) {
+// CELL as the reader of S was given it; a new one notes where it was read.
+int32_t extra_cell(kstream* s, int32_t cell) {
   if (cell < 0) overflowstop("number of characters outside JIS X 0208 ", extra_cell_capacity);
+  if (runcells.origin.size() < runcells.codepoint.size())
+    runcells.origin.resize(runcells.codepoint.size(), s->name + ", line " + std::to_string(s->lines));
   return cell;
 }
 
@@ -186,10 +189,10 @@ int32_t utf8_cell(kstream* s, int lead) {
   int len = utf8_decode(bytes, static_cast<size_t>(have + 1), &cp);
   if (len >= 2) {
     s->inpos += len - 1;
-    return extra_cell(cell_for_codepoint(runcells, cp));
+    return extra_cell(s, cell_for_codepoint(runcells, cp));
   }
   if (s->invalid_from_line == 0) s->invalid_from_line = s->lines;
-  return extra_cell(cell_for_raw_byte(runcells, static_cast<uint8_t>(lead)));
+  return extra_cell(s, cell_for_raw_byte(runcells, static_cast<uint8_t>(lead)));
 }
 
 // One line of any code: JIS escapes everywhere, bytes above 127 as HIGH
@@ -219,7 +222,7 @@ int read_line(kstream* s, high_bytes high) {
         } else if (c >= 0x80 && (high == high_bytes::utf8 || high == high_bytes::western)) {
           if (line.no_room_for_pair()) return c;
           line.store_pair(high == high_bytes::utf8 ? utf8_cell(s, c)
-                                                   : extra_cell(cell_for_raw_byte(runcells, static_cast<uint8_t>(c))));
+                                                   : extra_cell(s, cell_for_raw_byte(runcells, static_cast<uint8_t>(c))));
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_pair_pending;

@@ -84,6 +84,21 @@ int32_t cell_in_jis(const unicode_cells& cells, int32_t euc) {
   return jis_codepoint(euc) ? euc : 0;
 }
 
+bool cell_is_cjk(const unicode_cells& cells, int32_t euc) {
+  int32_t index = extra_index(cells, euc);
+  if (index < 0 || cells.home[index] != 0) return true;
+  uint32_t cp = cells.codepoint[index];
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+std::string cell_origin(const unicode_cells& cells, uint32_t cp) {
+  auto known = cells.cell_of.find(cp);
+  if (known == cells.cell_of.end()) return "";
+  size_t index = static_cast<size_t>(extra_index(cells, known->second));
+  return index < cells.origin.size() ? cells.origin[index] : "";
+}
+
 int compare_texts(const unicode_cells& cells, const uint8_t* t1, const uint8_t* t2, uint8_t end) {
   for (;;) {
     if (*t1 == end || *t2 == end) return (*t1 != end) - (*t2 != end);

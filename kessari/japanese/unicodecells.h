@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -27,6 +28,7 @@ struct unicode_cells {
   std::unordered_map<uint32_t, int32_t> cell_of;   // code point (or raw mark) -> EUC code of its cell
   std::unordered_map<int32_t, uint32_t> variant_read;  // disputed JIS cell -> the code point read for it
   std::unordered_set<uint32_t> reported;           // characters already named as unwritable
+  std::vector<std::string> origin;                 // per extra cell: "FILE, line N" where first read, if known
 };
 
 // True when LEAD is the first byte of a row that extra cells use.
@@ -46,6 +48,14 @@ uint32_t cell_meaning(const unicode_cells& cells, int32_t euc);
 // The JIS X 0208 cell that writes the cell EUC in a Japanese code: the cell
 // itself when assigned, the home of a variant; 0 when there is none.
 int32_t cell_in_jis(const unicode_cells& cells, int32_t euc);
+
+// False for an extra cell whose character is no Japanese (or other CJK)
+// one: a Latin letter, a dash, a kept byte. True for every other cell.
+bool cell_is_cjk(const unicode_cells& cells, int32_t euc);
+
+// Where the character CP (or kept byte) was first read, "FILE, line N";
+// empty when not known.
+std::string cell_origin(const unicode_cells& cells, uint32_t cp);
 
 // Compares two texts ending at the byte END, character by character: plain
 // bytes and JIS pairs by their bytes, extra cells by code point (those below

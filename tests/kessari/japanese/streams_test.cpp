@@ -534,7 +534,7 @@ TEST(WesternBytes, AreKeptAsTheyWereRead) {
     EXPECT_EQ(file_bytes("out.bib"), bytes) << code;
     // Each kept byte is one two-byte character: the brace after "Buld\xfa" stays a brace.
     EXPECT_EQ(lengths, (std::vector<int32_t>{8, 26, 19, 1, 5})) << code;
-    EXPECT_EQ(said, std::vector<std::string>{code == code_utf8 ? "latin.bib from line 2" : "latin.bib single-byte Western"});
+    EXPECT_EQ(said, std::vector<std::string>{code == code_utf8 ? "latin.bib from line 2" : "latin.bib Latin-1/Windows-1252"});
   }
   streamreporters = stream_reporters{};
   unsetenv("LC_ALL");
