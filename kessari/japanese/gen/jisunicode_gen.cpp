@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
       }
     }
   }
+  iconv_close(eucjp);
+  iconv_close(cp932);
+  iconv_close(jisx0213);
   FILE* out = std::fopen(argv[1], "w");
   if (!out) {
     std::perror(argv[1]);
