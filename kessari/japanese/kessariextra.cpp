@@ -178,6 +178,11 @@ int32_t extra_cell(kstream* s, int32_t cell) {
   return cell;
 }
 
+// The cell of a byte kept as it was read.
+int32_t kept_byte_cell(kstream* s, int byte) {
+  return extra_cell(s, cell_for_raw_byte(runcells, static_cast<uint8_t>(byte)));
+}
+
 // A UTF-8 character whose first byte LEAD has been read: its cell; a byte
 // that begins no valid character is kept as it is, and the line is noted.
 int32_t utf8_cell(kstream* s, int lead) {
@@ -192,7 +197,7 @@ int32_t utf8_cell(kstream* s, int lead) {
     return extra_cell(s, cell_for_codepoint(runcells, cp));
   }
   if (s->invalid_from_line == 0) s->invalid_from_line = s->lines;
-  return extra_cell(s, cell_for_raw_byte(runcells, static_cast<uint8_t>(lead)));
+  return kept_byte_cell(s, lead);
 }
 
 // One line of any code: JIS escapes everywhere, bytes above 127 as HIGH
@@ -221,8 +226,7 @@ int read_line(kstream* s, high_bytes high) {
           if (read_escape(in)) st.mode = kmode_jis;
         } else if (c >= 0x80 && (high == high_bytes::utf8 || high == high_bytes::western)) {
           if (line.no_room_for_pair()) return c;
-          line.store_pair(high == high_bytes::utf8 ? utf8_cell(s, c)
-                                                   : extra_cell(s, cell_for_raw_byte(runcells, static_cast<uint8_t>(c))));
+          line.store_pair(high == high_bytes::utf8 ? utf8_cell(s, c) : kept_byte_cell(s, c));
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_pair_pending;
