@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t cells_per_row = 94;
 constexpr int32_t high_rows = 10;  // 85-94 come first: nothing reads into them
+constexpr uint32_t cjk_start = 0x2E80;  // the CJK radicals, then kana, kanji ...
 
 int32_t extra_euc(int32_t index) {
   int32_t row = index < high_rows * cells_per_row ? 85 + index / cells_per_row
@@ -64,6 +65,7 @@ bool extra_row(int32_t lead) { return (lead >= 0xA9 && lead <= 0xAF) || (lead >=
 int32_t cell_for_codepoint(unicode_cells& cells, uint32_t cp) {
   int32_t jis = jis_cell(cp);
   if (jis == 0) return new_cell(cells, cp, 0);
+  if (cp < cjk_start) cells.western_jis.insert(jis);
   if (!jis_disputed(jis)) return jis;
   auto read = cells.variant_read.try_emplace(jis, cp).first;
   return read->second == cp ? jis : new_cell(cells, cp, jis);
@@ -86,10 +88,10 @@ int32_t cell_in_jis(const unicode_cells& cells, int32_t euc) {
 
 bool cell_is_cjk(const unicode_cells& cells, int32_t euc) {
   int32_t index = extra_index(cells, euc);
-  if (index < 0 || cells.home[index] != 0) return true;
+  if (index < 0) return cells.western_jis.empty() || !cells.western_jis.count(euc);
   uint32_t cp = cells.codepoint[index];
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-         (cp >= 0x20000 && cp <= 0x3FFFF);
+  return (cp >= cjk_start && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
 std::string cell_origin(const unicode_cells& cells, uint32_t cp) {

@@ -29,6 +29,9 @@ struct unicode_cells {
   std::unordered_map<int32_t, uint32_t> variant_read;  // disputed JIS cell -> the code point read for it
   std::unordered_set<uint32_t> reported;           // characters already named as unwritable
   std::vector<std::string> origin;                 // per extra cell: "FILE, line N" where first read, if known
+  // JIS cells below U+2E80 (quotes, Greek, signs) that a UTF-8 file held:
+  // there they are Western text, not Japanese.
+  std::unordered_set<int32_t> western_jis;
 };
 
 // True when LEAD is the first byte of a row that extra cells use.
@@ -50,7 +53,9 @@ uint32_t cell_meaning(const unicode_cells& cells, int32_t euc);
 int32_t cell_in_jis(const unicode_cells& cells, int32_t euc);
 
 // False for an extra cell whose character is no Japanese (or other CJK)
-// one: a Latin letter, a dash, a kept byte. True for every other cell.
+// one (a Latin letter, a dash, a kept byte) and for a JIS cell below U+2E80
+// that the run read from UTF-8 (curly quotes in a Western title); true for
+// every other cell.
 bool cell_is_cjk(const unicode_cells& cells, int32_t euc);
 
 // Where the character CP (or kept byte) was first read, "FILE, line N";

@@ -110,6 +110,17 @@ TEST(ExtraCells, TheSecondVariantOfADisputedCellGetsItsOwnCell) {
   EXPECT_EQ(cell_meaning(cells, 0xA1DD), 0x2212u);  // never read: the standard's minus sign
 }
 
+TEST(ExtraCells, OnlyCjkCharactersCountAsJapanese) {
+  unicode_cells cells;
+  auto cell = [&](const char* utf8) { return cell_for_codepoint(cells, decoded(utf8)); };
+  EXPECT_TRUE(cell_is_cjk(cells, euc_of("\xA1\xC8")));  // “ read from nowhere yet: as in a Japanese code
+  for (const char* western : {"é", "–", "“", "α", "−", "\xFF"})
+    EXPECT_FALSE(cell_is_cjk(cells, std::string(western) == "\xFF" ? cell_for_raw_byte(cells, 0xFF) : cell(western)))
+        << western;
+  for (const char* cjk : {"あ", "漢", "〜", "－", "한", "𠮷", "，"}) EXPECT_TRUE(cell_is_cjk(cells, cell(cjk))) << cjk;
+  EXPECT_FALSE(cell_is_cjk(cells, cell("😀")));
+}
+
 TEST(ExtraCells, RowsFillInOrderUpToTheCapacity) {
   unicode_cells cells;
   std::vector<int32_t> got;
