@@ -9,6 +9,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/tables.h"
 #include "runtime/runtime.h"
@@ -16,87 +17,75 @@
 
 namespace kessari {
 
-int32_t maxstrings = default_maxstrings;
-int32_t poolsize = default_poolsize;
-int32_t hashsize = default_hashsize;
-int32_t hashprime = default_hashprime;
-
-uint8_t* strpool = nullptr;
-int32_t* strstart = nullptr;
-int32_t poolptr = 0;
-int32_t strptr = 1;
-
-int32_t* hashchain = nullptr;
-int32_t* hashstr = nullptr;
-uint8_t* hashclass = nullptr;
-int32_t* hashvalue = nullptr;
-uint8_t* fnclass = nullptr;
-hashlink* hashlinks = nullptr;
-int32_t hashused = 0;
-bool hashfound = false;
-int32_t predefloc = 0;
-
 // The string starts are zeroed so that a number above the last string made
 // reads as an empty string rather than as stray bounds.
 void allocatepool() {
-  strpool = sizetable(strpool, poolsize);
-  strstart = sizetable(strstart, maxstrings);
-  std::memset(strstart, 0, (static_cast<size_t>(maxstrings) + 1) * sizeof(int32_t));
+  poolstate& p = pool();
+  p.strpool = sizetable(p.strpool, p.poolsize);
+  p.strstart = sizetable(p.strstart, p.maxstrings);
+  std::memset(p.strstart, 0, (static_cast<size_t>(p.maxstrings) + 1) * sizeof(int32_t));
 }
 
+template <typename T>
+static T* emptytable(T* old, int32_t capacity) {
+  T* t = sizetable(old, capacity);
+  for (int32_t k = 0; k <= capacity; k++) t[k] = T{};
+  return t;
+}
+
+// Every location starts free.
 void allocatehashtable() {
-  hashchain = sizetable(hashchain, hashsize);
-  hashstr = sizetable(hashstr, hashsize);
-  hashclass = sizetable(hashclass, hashsize);
-  hashvalue = sizetable(hashvalue, hashsize);
-  fnclass = sizetable(fnclass, hashsize);
-  hashlinks = sizetable(hashlinks, hashsize);
+  poolstate& p = pool();
+  p.hashchain = emptytable(p.hashchain, p.hashsize);
+  p.hashstr = emptytable(p.hashstr, p.hashsize);
+  p.hashclass = emptytable(p.hashclass, p.hashsize);
+  p.hashvalue = emptytable(p.hashvalue, p.hashsize);
+  p.fnclass = emptytable(p.fnclass, p.hashsize);
+  p.hashlinks = emptytable(p.hashlinks, p.hashsize);
+  p.hashused = p.hashsize + 1;
 }
 
-void clearhashtable() {
-  for (int32_t k = 0; k <= hashsize; k++) {
-    hashchain[k] = 0;
-    hashstr[k] = 0;
-    hashclass[k] = 0;
-    hashvalue[k] = 0;
-    fnclass[k] = 0;
-    hashlinks[k] = hashlink{};
-  }
-  hashused = hashsize + 1;
-}
-
-void clearpool() {
-  poolptr = 0;
-  strptr = 1;
-  strstart[1] = 0;
+poolstate::~poolstate() {
+  std::free(strpool);
+  std::free(strstart);
+  std::free(hashchain);
+  std::free(hashstr);
+  std::free(hashclass);
+  std::free(hashvalue);
+  std::free(fnclass);
+  std::free(hashlinks);
 }
 
 void pooloverflow() {
-  strpool = static_cast<uint8_t*>(quarrow::xrealloc(strpool, static_cast<size_t>(poolsize) + default_poolsize + 1));
-  logreallocated("str_pool", 1, static_cast<long>(poolsize) + default_poolsize, poolsize);
-  poolsize += default_poolsize;
+  poolstate& ps = pool();
+  ps.strpool = static_cast<uint8_t*>(quarrow::xrealloc(ps.strpool, static_cast<size_t>(ps.poolsize) + default_poolsize + 1));
+  logreallocated("str_pool", 1, static_cast<long>(ps.poolsize) + default_poolsize, ps.poolsize);
+  ps.poolsize += default_poolsize;
 }
 
 void strroom(int32_t n) {
-  while (poolptr + n > poolsize) pooloverflow();
+  while (pool().poolptr + n > pool().poolsize) pooloverflow();
 }
 
 int32_t makestring() {
-  if (strptr == maxstrings) overflowstop("number of strings ", maxstrings);
-  strptr++;
-  strstart[strptr] = poolptr;
-  return strptr - 1;
+  poolstate& ps = pool();
+  if (ps.strptr == ps.maxstrings) overflowstop("number of strings ", ps.maxstrings);
+  ps.strptr++;
+  ps.strstart[ps.strptr] = ps.poolptr;
+  return ps.strptr - 1;
 }
 
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
-  if (length(s) != len) return false;
-  return std::memcmp(strpool + strstart[s], buf + bfptr, static_cast<size_t>(len)) == 0;
+  const poolstate& ps = pool();
+  if (ps.strstart[s + 1] - ps.strstart[s] != len) return false;
+  return std::memcmp(ps.strpool + ps.strstart[s], buf + bfptr, static_cast<size_t>(len)) == 0;
 }
 
 bool zstreqstr(int32_t s1, int32_t s2) {
+  const poolstate& ps = pool();
   if (length(s1) != length(s2)) return false;
-  for (int32_t pptr1 = strstart[s1], pptr2 = strstart[s2]; pptr1 < strstart[s1 + 1]; pptr1++, pptr2++)
-    if (strpool[pptr1] != strpool[pptr2]) return false;
+  for (int32_t pptr1 = ps.strstart[s1], pptr2 = ps.strstart[s2]; pptr1 < ps.strstart[s1 + 1]; pptr1++, pptr2++)
+    if (ps.strpool[pptr1] != ps.strpool[pptr2]) return false;
   return true;
 }
 
@@ -114,12 +103,12 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
 // keys of a chain are compared before their texts: the first-try location
 // spreads short keys of one pattern poorly, so chains grow long, and most of
 // their strings would otherwise be fetched from the pool only to differ.
-static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l, uint32_t* key) {
+static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l, int32_t prime, uint32_t* key) {
   int32_t h = 0;
   uint32_t wide = 2166136261u;
   for (int32_t k = j; k < j + l; k++) {
     h = h + h + buf[k];
-    while (h >= hashprime) h -= hashprime;
+    while (h >= prime) h -= prime;
     wide = (wide ^ buf[k]) * 16777619u;
   }
   *key = wide;
@@ -127,68 +116,71 @@ static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l, uint32_t*
 }
 
 // A free location for a collision, taken downwards from the top of the table.
-static int32_t freelocation() {
+static int32_t freelocation(poolstate& ps) {
   do {
-    if (hashused == 1) overflowstop("hash size ", hashsize);
-    hashused--;
-  } while (hashstr[hashused] != 0);
-  return hashused;
+    if (ps.hashused == 1) overflowstop("hash size ", ps.hashsize);
+    ps.hashused--;
+  } while (ps.hashstr[ps.hashused] != 0);
+  return ps.hashused;
 }
 
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
+  poolstate& ps = pool();
   uint32_t key;
-  int32_t p = firstlocation(buf, j, l, &key);
+  int32_t p = firstlocation(buf, j, l, ps.hashprime, &key);
   int32_t oldstring = 0;
-  hashfound = false;
+  ps.hashfound = false;
   for (;;) {
-    const hashlink link = hashlinks[p];
-    if (link.key == key && hashstr[p] > 0 && zstreqbuf(hashstr[p], buf, j, l)) {
-      if (hashclass[p] == ilk) {
-        hashfound = true;
+    const hashlink link = ps.hashlinks[p];
+    if (link.key == key && ps.hashstr[p] > 0 && zstreqbuf(ps.hashstr[p], buf, j, l)) {
+      if (ps.hashclass[p] == ilk) {
+        ps.hashfound = true;
         return p;
       }
-      oldstring = hashstr[p];
+      oldstring = ps.hashstr[p];
     }
     if (link.next != 0) {
       p = link.next;
       continue;
     }
     if (!insertit) return p;
-    if (hashstr[p] > 0) {
-      int32_t q = freelocation();
-      hashchain[p] = q;
-      hashlinks[p].next = q;
+    if (ps.hashstr[p] > 0) {
+      int32_t q = freelocation(ps);
+      ps.hashchain[p] = q;
+      ps.hashlinks[p].next = q;
       p = q;
     }
     if (oldstring > 0) {
-      hashstr[p] = oldstring;
+      ps.hashstr[p] = oldstring;
     } else {
       strroom(l);
-      for (int32_t k = j; k < j + l; k++) strpool[poolptr++] = buf[k];
-      hashstr[p] = makestring();
+      uint8_t* to = ps.strpool + ps.poolptr;
+      for (int32_t k = j; k < j + l; k++) *to++ = buf[k];
+      ps.poolptr += l;
+      ps.hashstr[p] = makestring();
     }
-    hashclass[p] = ilk;
-    hashlinks[p].key = key;
+    ps.hashclass[p] = ilk;
+    ps.hashlinks[p].key = key;
     return p;
   }
 }
 
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {
-  for (int32_t i = 1; i <= len; i++) buffer[i] = xord[static_cast<uint8_t>(pds[i - 1])];
-  predefloc = zstrlookup(buffer, 1, len, ilk, true);
+  for (int32_t i = 1; i <= len; i++) buf().buffer[i] = xord[static_cast<uint8_t>(pds[i - 1])];
+  pool().predefloc = zstrlookup(buf().buffer, 1, len, ilk, true);
 }
 
 void zzinttoASCII(int32_t theint, uint8_t* intbuf, int32_t intbegin, int32_t* intend) {
   int32_t intptr = intbegin;
   int64_t value = theint;  // the negation of the most negative value must not overflow
   if (value < 0) {
-    if (intptr == bufsize) bufferoverflow();
+    if (intptr == buf().bufsize) bufferoverflow();
     intbuf[intptr++] = '-';
     value = -value;
   }
   int32_t intxptr = intptr;
   do {
-    if (intptr == bufsize) bufferoverflow();
+    if (intptr == buf().bufsize) bufferoverflow();
     intbuf[intptr++] = static_cast<uint8_t>('0' + value % 10);
     value /= 10;
   } while (value != 0);
@@ -201,30 +193,30 @@ void zzinttoASCII(int32_t theint, uint8_t* intbuf, int32_t intbegin, int32_t* in
 }
 
 void zoutpoolstr(kstream* f, int32_t s) {
-  if (s < 0 || s >= strptr + 3 || s >= maxstrings) {
+  if (s < 0 || s >= pool().strptr + 3 || s >= pool().maxstrings) {
     printformat("%s%ld", "Illegal string number:", static_cast<long>(s));
     confusionstop("");
   }
-  for (int32_t i = strstart[s]; i < strstart[s + 1]; i++) kessari_putc(xchr[strpool[i]], f);
+  for (int32_t i = pool().strstart[s]; i < pool().strstart[s + 1]; i++) kessari_putc(xchr[pool().strpool[i]], f);
 }
 
 void zprintapoolstr(int32_t s) {
-  zoutpoolstr(logfile, s);
-  zoutpoolstr(standardoutput, s);
+  zoutpoolstr(driver().logfile.get(), s);
+  zoutpoolstr(driver().standardoutput, s);
 }
 
 void zstartname(int32_t filename) {
   std::free(nameoffile);
   nameoffile = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(length(filename)) + 2));
   namelength = 0;
-  for (int32_t i = strstart[filename]; i < strstart[filename + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(strpool[i]);
+  for (int32_t i = pool().strstart[filename]; i < pool().strstart[filename + 1]; i++)
+    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
   nameoffile[namelength + 1] = '\0';
 }
 
 void zaddextension(int32_t ext) {
-  for (int32_t i = strstart[ext]; i < strstart[ext + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(strpool[i]);
+  for (int32_t i = pool().strstart[ext]; i < pool().strstart[ext + 1]; i++)
+    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
   nameoffile[namelength + 1] = '\0';
 }
 

@@ -9,6 +9,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/interpstate.h"
 #include "quarrow/quarrow.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 struct capacitysetting {
   const char* name;
-  int32_t* capacity;
+  int32_t& (*capacity)(runstate&);  // where the run keeps it
   int32_t defaultvalue;
   int32_t limit;
 };
@@ -28,23 +29,23 @@ struct capacitysetting {
 constexpr int32_t maxfndepthsetting = 10000;
 
 const capacitysetting settings[] = {
-    {"KESSARI_BUF_SIZE", &bufsize, default_bufsize, maxcapacitysetting},
-    {"KESSARI_MAX_STRINGS", &maxstrings, default_maxstrings, maxcapacitysetting},
-    {"KESSARI_HASH_SIZE", &hashsize, default_hashsize, maxcapacitysetting},
-    {"KESSARI_MAX_CITES", &maxcites, default_maxcites, maxcapacitysetting},
-    {"KESSARI_AUX_DEPTH", &auxstacksize, default_auxstacksize, maxcapacitysetting},
-    {"KESSARI_LIT_STACK", &litstksize, default_litstksize, maxcapacitysetting},
-    {"KESSARI_SINGLE_FN", &singlefnspace, default_singlefnspace, maxcapacitysetting},
-    {"KESSARI_GLOB_STRS", &maxglobstrs, default_maxglobstrs, maxcapacitysetting},
-    {"KESSARI_GLOB_STR_SIZE", &globstrsize, default_globstrsize, maxcapacitysetting},
-    {"KESSARI_ENT_STR_SIZE", &entstrsize, default_entstrsize, maxcapacitysetting},
-    {"KESSARI_FN_DEPTH", &maxfndepth, default_maxfndepth, maxfndepthsetting},
-    {"KESSARI_POOL_SIZE", &poolsize, default_poolsize, maxcapacitysetting},
-    {"KESSARI_BIB_FILES", &maxbibfiles, default_maxbibfiles, maxcapacitysetting},
-    {"KESSARI_FIELDS", &maxfields, default_maxfields, maxcapacitysetting},
-    {"KESSARI_WIZ_FN_SPACE", &wizfnspace, default_wizfnspace, maxcapacitysetting},
-    {"KESSARI_ENT_INTS", &maxentints, default_maxentints, maxcapacitysetting},
-    {"KESSARI_ENT_STRS", &maxentstrs, default_maxentstrs, maxcapacitysetting},
+    {"KESSARI_BUF_SIZE", [](runstate& r) -> int32_t& { return r.buf.bufsize; }, default_bufsize, maxcapacitysetting},
+    {"KESSARI_MAX_STRINGS", [](runstate& r) -> int32_t& { return r.pool.maxstrings; }, default_maxstrings, maxcapacitysetting},
+    {"KESSARI_HASH_SIZE", [](runstate& r) -> int32_t& { return r.pool.hashsize; }, default_hashsize, maxcapacitysetting},
+    {"KESSARI_MAX_CITES", [](runstate& r) -> int32_t& { return r.aux.maxcites; }, default_maxcites, maxcapacitysetting},
+    {"KESSARI_AUX_DEPTH", [](runstate& r) -> int32_t& { return r.aux.auxstacksize; }, default_auxstacksize, maxcapacitysetting},
+    {"KESSARI_LIT_STACK", [](runstate& r) -> int32_t& { return r.interp.litstksize; }, default_litstksize, maxcapacitysetting},
+    {"KESSARI_SINGLE_FN", [](runstate& r) -> int32_t& { return r.style.singlefnspace; }, default_singlefnspace, maxcapacitysetting},
+    {"KESSARI_GLOB_STRS", [](runstate& r) -> int32_t& { return r.interp.maxglobstrs; }, default_maxglobstrs, maxcapacitysetting},
+    {"KESSARI_GLOB_STR_SIZE", [](runstate& r) -> int32_t& { return r.interp.globstrsize; }, default_globstrsize, maxcapacitysetting},
+    {"KESSARI_ENT_STR_SIZE", [](runstate& r) -> int32_t& { return r.db.entstrsize; }, default_entstrsize, maxcapacitysetting},
+    {"KESSARI_FN_DEPTH", [](runstate& r) -> int32_t& { return r.interp.maxfndepth; }, default_maxfndepth, maxfndepthsetting},
+    {"KESSARI_POOL_SIZE", [](runstate& r) -> int32_t& { return r.pool.poolsize; }, default_poolsize, maxcapacitysetting},
+    {"KESSARI_BIB_FILES", [](runstate& r) -> int32_t& { return r.aux.maxbibfiles; }, default_maxbibfiles, maxcapacitysetting},
+    {"KESSARI_FIELDS", [](runstate& r) -> int32_t& { return r.db.maxfields; }, default_maxfields, maxcapacitysetting},
+    {"KESSARI_WIZ_FN_SPACE", [](runstate& r) -> int32_t& { return r.style.wizfnspace; }, default_wizfnspace, maxcapacitysetting},
+    {"KESSARI_ENT_INTS", [](runstate& r) -> int32_t& { return r.db.maxentints; }, default_maxentints, maxcapacitysetting},
+    {"KESSARI_ENT_STRS", [](runstate& r) -> int32_t& { return r.db.maxentstrs; }, default_maxentstrs, maxcapacitysetting},
 };
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
@@ -105,14 +106,15 @@ int32_t zhashprimefor(int32_t size) {
 
 void readcapacities() {
   for (const capacitysetting& s : settings) {
-    *s.capacity = s.defaultvalue;
+    int32_t& capacity = s.capacity(currentrun.state);
+    capacity = s.defaultvalue;
     const char* value = quarrow::getvar(s.name);
     if (!value) continue;
     std::string message;
-    *s.capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.limit, &message);
+    capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.limit, &message);
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   }
-  hashprime = zhashprimefor(hashsize);
+  pool().hashprime = zhashprimefor(pool().hashsize);
 }
 
 }  // namespace kessari

@@ -22,27 +22,30 @@ void popemptystack(int32_t* poplit, uint8_t* poptype);
 [[noreturn]] void nontoptopstring();
 
 // A string made by the running command (released when popped).
-inline bool istemporary(int32_t s) { return s >= cmdstrptr; }
+inline bool istemporary(int32_t s) { return s >= interp().cmdstrptr; }
 
 inline void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
-  litstack[litstkptr] = pushlt;
-  litstktype[litstkptr] = pushtype;
-  if (litstkptr == litstksize) litstackoverflow();
-  litstkptr++;
+  interpstate& in = interp();
+  in.litstack[in.litstkptr] = pushlt;
+  in.litstktype[in.litstkptr] = pushtype;
+  if (in.litstkptr == in.litstksize) litstackoverflow();
+  in.litstkptr++;
 }
 
 inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
-  if (litstkptr == 0) {
+  interpstate& in = interp();
+  if (in.litstkptr == 0) {
     popemptystack(poplit, poptype);
     return;
   }
-  litstkptr--;
-  *poplit = litstack[litstkptr];
-  *poptype = litstktype[litstkptr];
-  if (*poptype == litkind_str && istemporary(*poplit)) {
-    if (*poplit != strptr - 1) nontoptopstring();
-    strptr--;
-    poolptr = strstart[strptr];
+  in.litstkptr--;
+  *poplit = in.litstack[in.litstkptr];
+  *poptype = in.litstktype[in.litstkptr];
+  if (*poptype == litkind_str && *poplit >= in.cmdstrptr) {
+    poolstate& p = pool();
+    if (*poplit != p.strptr - 1) nontoptopstring();
+    p.strptr--;
+    p.poolptr = p.strstart[p.strptr];
   }
 }
 // Takes back the string just released by a pop, unchanged.

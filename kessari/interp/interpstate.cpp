@@ -1,43 +1,32 @@
-// Definitions of the interpreter's run state (see interpstate.h) and its
-// allocation at start from the capacities in force.
+// The interpreter's tables (see interpstate.h), allocated at the start of a
+// run from the capacities in force.
 #include "kessari/interp/interpstate.h"
 
-#include "kessari/core/driver.h"
-#include "kessari/core/tables.h"
+#include <cstdlib>
+#include <cstring>
+
+#include "kessari/core/run.h"
 
 namespace kessari {
 
-int32_t* litstack = nullptr;
-uint8_t* litstktype = nullptr;
-int32_t litstkptr = 0;
-int32_t cmdstrptr = 0;
-int32_t maxfndepth = default_maxfndepth;
-int32_t fndepth = 0;
-bool messwithentries = false;
-int32_t sortciteptr = 0;
-int32_t exbuflength = 0;
-
-int32_t* glbstrptr = nullptr;
-int32_t* glbstrend = nullptr;
-uint8_t* globalstrs = nullptr;
-int32_t outbuflength = 0;
-int32_t outbufptr = 0;
-
+// The string globals start empty.
 void allocateinterptables() {
-  litstack = sizetable(litstack, litstksize);
-  litstktype = sizetable(litstktype, litstksize);
-  litstkptr = 0;
-  fndepth = 0;
-  glbstrptr = sizetable(glbstrptr, maxglobstrs);
-  glbstrend = sizetable(glbstrend, maxglobstrs);
-  globalstrs = sizetable(globalstrs, maxglobstrs, static_cast<size_t>(globstrsize) + 1);
+  interpstate& in = interp();
+  in.litstack = sizetable(in.litstack, in.litstksize);
+  in.litstktype = sizetable(in.litstktype, in.litstksize);
+  in.glbstrptr = sizetable(in.glbstrptr, in.maxglobstrs);
+  in.glbstrend = sizetable(in.glbstrend, in.maxglobstrs);
+  std::memset(in.glbstrptr, 0, (static_cast<size_t>(in.maxglobstrs) + 1) * sizeof(int32_t));
+  std::memset(in.glbstrend, 0, (static_cast<size_t>(in.maxglobstrs) + 1) * sizeof(int32_t));
+  in.globalstrs = sizetable(in.globalstrs, in.maxglobstrs, static_cast<size_t>(in.globstrsize) + 1);
 }
 
-void clearglobalstrs() {
-  for (int32_t k = 0; k < maxglobstrs; k++) {
-    glbstrptr[k] = 0;
-    glbstrend[k] = 0;
-  }
+interpstate::~interpstate() {
+  std::free(litstack);
+  std::free(litstktype);
+  std::free(glbstrptr);
+  std::free(glbstrend);
+  std::free(globalstrs);
 }
 
 }  // namespace kessari

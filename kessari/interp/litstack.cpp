@@ -8,11 +8,12 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/execute.h"
 
 namespace kessari {
 
-void litstackoverflow() { overflowstop("literal-stack size ", litstksize); }
+void litstackoverflow() { overflowstop("literal-stack size ", interp().litstksize); }
 
 void popemptystack(int32_t* /*poplit*/, uint8_t* poptype) {
   printtext("You can't pop an empty literal stack");
@@ -25,23 +26,23 @@ void nontoptopstring() { confusionstop("Nontop top of string stack"); }
 // The released string's bounds were never changed, so moving the two
 // pointers up again restores it.
 void reclaimtopstring() {
-  strptr++;
-  poolptr = strstart[strptr];
+  pool().strptr++;
+  pool().poolptr = pool().strstart[pool().strptr];
 }
 
 void addpoolbufandpush() {
-  strroom(exbuflength);
-  std::memcpy(strpool + poolptr, exbuf, static_cast<size_t>(exbuflength));
-  poolptr += exbuflength;
+  strroom(interp().exbuflength);
+  std::memcpy(pool().strpool + pool().poolptr, buf().exbuf, static_cast<size_t>(interp().exbuflength));
+  pool().poolptr += interp().exbuflength;
   zpushlitstk(makestring(), litkind_str);
 }
 
 void zaddbufpool(int32_t s) {
-  int32_t p = strstart[s];
-  int32_t end = strstart[s + 1];
-  if (exbuflength + (end - p) > bufsize) bufferoverflow();
-  std::memcpy(exbuf + exbuflength, strpool + p, static_cast<size_t>(end - p));
-  exbuflength += end - p;
+  int32_t p = pool().strstart[s];
+  int32_t end = pool().strstart[s + 1];
+  if (interp().exbuflength + (end - p) > buf().bufsize) bufferoverflow();
+  std::memcpy(buf().exbuf + interp().exbuflength, pool().strpool + p, static_cast<size_t>(end - p));
+  interp().exbuflength += end - p;
 }
 
 void zprintstklit(int32_t stklt, uint8_t stktp) {
@@ -56,7 +57,7 @@ void zprintstklit(int32_t stklt, uint8_t stktp) {
       break;
     case litkind_fn:
       printtext("`");
-      zprintapoolstr(hashstr[stklt]);
+      zprintapoolstr(pool().hashstr[stklt]);
       printtext("' is a function literal");
       break;
     case litkind_missing:
@@ -82,7 +83,7 @@ void zprintlit(int32_t stklt, uint8_t stktp) {
       printanewline();
       break;
     case litkind_fn:
-      zprintapoolstr(hashstr[stklt]);
+      zprintapoolstr(pool().hashstr[stklt]);
       printanewline();
       break;
     case litkind_empty:
@@ -126,7 +127,7 @@ void poptopandprint() {
 }
 
 void popwholestack() {
-  while (litstkptr > 0) poptopandprint();
+  while (interp().litstkptr > 0) poptopandprint();
 }
 
 }  // namespace kessari

@@ -3,14 +3,21 @@
 // goes through xchr and the code-converting output of the file.
 #include "kessari/interp/output.h"
 
+#include <cstdlib>
+
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/interp/interpstate.h"
 
 namespace kessari {
+
+void allocateoutbuf() { out().outbuf = allocatebuffer(out().outbuf, buf().bufsize); }
+
+outputstate::~outputstate() { std::free(outbuf); }
 
 namespace {
 
@@ -19,15 +26,15 @@ bool iswhite(uint8_t byte) { return lexclass[byte] == lexwhite; }
 // The pending text becomes PREFIX spaces followed by bytes FROM..END-1.
 void keeppending(int32_t prefix, int32_t from, int32_t end) {
   int32_t to = 0;
-  while (to < prefix) outbuf[to++] = ' ';
-  for (int32_t p = from; p < end; p++) outbuf[to++] = outbuf[p];
-  outbuflength = to;
+  while (to < prefix) out().outbuf[to++] = ' ';
+  for (int32_t p = from; p < end; p++) out().outbuf[to++] = out().outbuf[p];
+  out().outbuflength = to;
 }
 
 // White space at P (minprintline..maxprintline): the line ends before it, the
 // byte itself is dropped and the rest continues indented.
 void breakatwhite(int32_t p, int32_t end) {
-  outbuflength = p;
+  out().outbuflength = p;
   outputbblline();
   keeppending(continuationindent, p + 1, end);
 }
@@ -37,36 +44,36 @@ void breakatwhite(int32_t p, int32_t end) {
 // line. The byte that "%" stands in for starts the next line.
 void breakbyforce(int32_t end) {
   int32_t pos = 0;
-  while (pos < maxprintline - 1) pos += outbuf[pos] > 127 ? 2 : 1;
+  while (pos < maxprintline - 1) pos += out().outbuf[pos] > 127 ? 2 : 1;
   int32_t q = pos == maxprintline ? maxprintline - 1 : maxprintline;
-  uint8_t saved = outbuf[q - 1];
-  outbuf[q - 1] = '%';
-  outbuflength = q;
+  uint8_t saved = out().outbuf[q - 1];
+  out().outbuf[q - 1] = '%';
+  out().outbuflength = q;
   outputbblline();
-  outbuf[q - 1] = saved;
+  out().outbuf[q - 1] = saved;
   keeppending(0, q - 1, end);
 }
 
 }  // namespace
 
 void outputbblline() {
-  if (outbuflength != 0) {
-    while (outbuflength > 0 && iswhite(outbuf[outbuflength - 1])) outbuflength--;
-    if (outbuflength == 0) return;
-    for (outbufptr = 0; outbufptr < outbuflength; outbufptr++) kessari_putc(xchr[outbuf[outbufptr]], bblfile);
+  if (out().outbuflength != 0) {
+    while (out().outbuflength > 0 && iswhite(out().outbuf[out().outbuflength - 1])) out().outbuflength--;
+    if (out().outbuflength == 0) return;
+    for (out().outbufptr = 0; out().outbufptr < out().outbuflength; out().outbufptr++) kessari_putc(xchr[out().outbuf[out().outbufptr]], driver().bblfile.get());
   }
-  kessari_putc('\n', bblfile);
-  outbuflength = 0;
+  kessari_putc('\n', driver().bblfile.get());
+  out().outbuflength = 0;
 }
 
 void zaddoutpool(int32_t s) {
   int32_t len = length(s);
-  if (outbuflength + len > bufsize) overflowstop("output buffer size ", bufsize);
-  for (int32_t p = strstart[s]; p < strstart[s + 1]; p++) outbuf[outbuflength++] = strpool[p];
-  while (outbuflength > maxprintline) {
-    int32_t end = outbuflength;
+  if (out().outbuflength + len > buf().bufsize) overflowstop("output buffer size ", buf().bufsize);
+  for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++) out().outbuf[out().outbuflength++] = pool().strpool[p];
+  while (out().outbuflength > maxprintline) {
+    int32_t end = out().outbuflength;
     int32_t p = maxprintline;
-    while (!iswhite(outbuf[p]) && p >= minprintline) p--;
+    while (!iswhite(out().outbuf[p]) && p >= minprintline) p--;
     if (p >= minprintline)
       breakatwhite(p, end);
     else

@@ -6,11 +6,22 @@
 
 #include <cstdint>
 
+#include "kessari/core/tables.h"
+
 namespace kessari {
 
 inline constexpr int32_t maxprintline = 79;   // longest line written, without its end
 inline constexpr int32_t minprintline = 3;    // lowest position of a break at white space
 inline constexpr int32_t continuationindent = 2;  // spaces before text continued after such a break
+
+struct outputstate : tableowner {
+  uint8_t* outbuf = nullptr;  // the pending line, bufsize bytes and the slack
+  int32_t outbuflength = 0;   // bytes pending in outbuf
+  int32_t outbufptr = 0;      // scratch index of the output buffer
+  ~outputstate();
+};
+
+void allocateoutbuf();
 
 // Appends string S to the pending line and writes every complete line while
 // more than maxprintline bytes are pending. Past bufsize pending bytes the

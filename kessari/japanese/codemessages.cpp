@@ -9,6 +9,7 @@
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/interpstate.h"
 #include "kessari/japanese/kessariextra.h"
 
@@ -40,11 +41,11 @@ void unwritable(uint32_t cp, int code) {
   printtext(("Warning--" + charactername(cp) + " can't be written in " + code_name(code) +
              "; a substitute is written (")
                 .c_str());
-  if (messwithentries) {
+  if (interp().messwithentries) {
     printtext("entry ");
-    zprintapoolstr(citelist[citeptr]);
+    zprintapoolstr(aux().citelist[aux().citeptr]);
   } else {
-    printtext(cell_origin(runcells, cp).c_str());
+    printtext(cell_origin(kanji().cells, cp).c_str());
   }
   printtext(")\n");
   markwarning();
@@ -52,6 +53,6 @@ void unwritable(uint32_t cp, int code) {
 
 }  // namespace
 
-void installcodemessages() { streamreporters = {codefound, invalidbytes, unwritable}; }
+void installcodemessages() { kanji().reporters = {codefound, invalidbytes, unwritable}; }
 
 }  // namespace kessari

@@ -16,6 +16,7 @@
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 #include "kessari/japanese/codedetect.h"
 #include "kessari/japanese/jisunicode.h"
 #include "kessari/japanese/kanji.h"
@@ -98,10 +99,10 @@ bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
 // handed to `last` when the line ends (a local count keeps the byte loop
 // free of a store to the global for every byte).
 struct line_sink {
-  uint8_t* const bytes = buffer;
-  const int32_t size = bufsize;
-  int32_t n = last;
-  ~line_sink() { last = n; }
+  uint8_t* const bytes = buf().buffer;
+  const int32_t size = buf().bufsize;
+  int32_t n = buf().last;
+  ~line_sink() { buf().last = n; }
   bool full() const { return n >= size; }
   bool no_room_for_pair() const { return n > size - 2; }
   void store(int byte) { bytes[n++] = static_cast<uint8_t>(byte); }
@@ -173,14 +174,14 @@ enum class high_bytes { euc, sjis, utf8, western, undecided };
 // CELL as the reader of S was given it; a new one notes where it was read.
 int32_t extra_cell(kstream* s, int32_t cell) {
   if (cell < 0) overflowstop("number of characters outside JIS X 0208 ", extra_cell_capacity);
-  if (runcells.origin.size() < runcells.codepoint.size())
-    runcells.origin.resize(runcells.codepoint.size(), s->name + ", line " + std::to_string(s->lines));
+  if (kanji().cells.origin.size() < kanji().cells.codepoint.size())
+    kanji().cells.origin.resize(kanji().cells.codepoint.size(), s->name + ", line " + std::to_string(s->lines));
   return cell;
 }
 
 // The cell of a byte kept as it was read.
 int32_t kept_byte_cell(kstream* s, int byte) {
-  return extra_cell(s, cell_for_raw_byte(runcells, static_cast<uint8_t>(byte)));
+  return extra_cell(s, cell_for_raw_byte(kanji().cells, static_cast<uint8_t>(byte)));
 }
 
 // A UTF-8 character whose first byte LEAD has been read: its cell; a byte
@@ -194,7 +195,7 @@ int32_t utf8_cell(kstream* s, int lead) {
   int len = utf8_decode(bytes, static_cast<size_t>(have + 1), &cp);
   if (len >= 2) {
     s->inpos += len - 1;
-    return extra_cell(s, cell_for_codepoint(runcells, cp));
+    return extra_cell(s, cell_for_codepoint(kanji().cells, cp));
   }
   if (s->invalid_from_line == 0) s->invalid_from_line = s->lines;
   return kept_byte_cell(s, lead);
@@ -268,16 +269,8 @@ int read_sjis_line(kstream* s) { return read_line(s, high_bytes::sjis); }
 int read_utf8_line(kstream* s) { return read_line(s, high_bytes::utf8); }
 int read_western_line(kstream* s) { return read_line(s, high_bytes::western); }
 
-// The outputs that take the code of the first auxiliary or database file
-// holding text other than ASCII, while no such file has been read.
-struct output_following {
-  int code = code_utf8;
-  bool decided = false;
-  std::vector<kstream*> streams;
-};
-output_following followers;
-
 void decide_output(int code) {
+  output_following& followers = kanji().followers;
   followers.decided = true;
   followers.code = code == code_western ? code_utf8 : code;
   for (kstream* o : followers.streams) set_stream_code(o, followers.code);
@@ -292,8 +285,8 @@ int read_auto_line(kstream* s) {
   read_ahead(s, static_cast<int32_t>(detection_window));
   int code = detect_code(s->inbuf.data() + s->inpos, static_cast<size_t>(s->inlen - s->inpos));
   set_stream_code(s, code);
-  if (s->decides_output && !followers.decided) decide_output(code);
-  if (streamreporters.code_found) streamreporters.code_found(*s, code);
+  if (s->decides_output && !kanji().followers.decided) decide_output(code);
+  if (kanji().reporters.code_found) kanji().reporters.code_found(*s, code);
   return s->state.reader(s);
 }
 
@@ -315,11 +308,11 @@ void put_escape(char intermediate, char final, FILE* f) {
 // substitute, the character then noted as one this code cannot hold.
 int32_t japanese_cell(int32_t euc, kstream* s) {
   if (!extra_row(euc >> 8)) return euc;
-  uint32_t meaning = cell_meaning(runcells, euc);
+  uint32_t meaning = cell_meaning(kanji().cells, euc);
   if (meaning == 0) return euc;
-  int32_t jis = cell_in_jis(runcells, euc);
+  int32_t jis = cell_in_jis(kanji().cells, euc);
   if (jis) return jis;
-  if (runcells.reported.insert(meaning).second) s->unwritable.push_back(meaning);
+  if (kanji().cells.reported.insert(meaning).second) s->unwritable.push_back(meaning);
   return checked_substitute;
 }
 
@@ -358,7 +351,7 @@ void write_euc(int byte, kstream* s) {
   if (st.mode == kmode_pair_pending) {
     put_pair(japanese_cell(st.pending * 256 + byte, s), s->file);
     st.mode = kmode_single;
-  } else if ((byte & 0x80) && !runcells.codepoint.empty()) {
+  } else if ((byte & 0x80) && !kanji().cells.codepoint.empty()) {
     // Only a run with extra cells has pairs to look at; otherwise every byte passes.
     st.pending = static_cast<uint8_t>(byte);
     st.mode = kmode_pair_pending;
@@ -381,7 +374,7 @@ void write_utf8(int byte, kstream* s) {
     return;
   }
   st.mode = kmode_single;
-  uint32_t meaning = cell_meaning(runcells, st.pending * 256 + byte);
+  uint32_t meaning = cell_meaning(kanji().cells, st.pending * 256 + byte);
   if (meaning & raw_byte_mark) {
     putc(static_cast<int>(meaning & 0xFF), s->file);
     return;
@@ -426,38 +419,31 @@ int code_from_setting(const char* text, const char* message, int fallback) {
 
 const char* getenv_value(const char* name) { return quarrow::getvar(name); }
 
-kstream standard_stream(FILE* f) {
-  kstream s;
-  s.file = f;
-  s.state = {default_kanji_code, 0, 0, read_sjis_line, write_sjis};
-  return s;
-}
-kstream standard_output = standard_stream(stdout);
-kstream standard_error = standard_stream(stderr);
-
 kstream* new_stream(FILE* f) {
   kstream* s = new kstream;
   s->file = f;
   s->name = nameoffile + 1;
-  set_stream_code(s, kanji_file_code);
+  set_stream_code(s, kanji().kanji_file_code);
   return s;
 }
 
 void report_unwritable(kstream* s) {
   std::vector<uint32_t> met;
   met.swap(s->unwritable);
-  if (streamreporters.unwritable)
-    for (uint32_t cp : met) streamreporters.unwritable(cp, s->state.code);
+  if (kanji().reporters.unwritable)
+    for (uint32_t cp : met) kanji().reporters.unwritable(cp, s->state.code);
 }
 
 }  // namespace
 
-int kanji_file_code = code_auto;
-int kanji_term_code = default_kanji_code;
-kstream* kessari_stdout = &standard_output;
-kstream* kessari_stderr = &standard_error;
-unicode_cells runcells;
-stream_reporters streamreporters;
+// The standard streams start in the default code, until the terminal code
+// is known.
+kanjistate::kanjistate() {
+  standard_output.file = stdout;
+  set_stream_code(&standard_output, default_kanji_code);
+  standard_error.file = stderr;
+  set_stream_code(&standard_error, default_kanji_code);
+}
 
 void set_stream_code(kstream* s, int code) {
   code_routines routines = kanji_routines(code);
@@ -471,37 +457,39 @@ void set_stream_code(kstream* s, int code) {
 void initkanji(const char* kanji_option) {
   const char* file_setting = kanji_option ? kanji_option : quarrow::getvar("BIBFILECODE");
   const char* term_setting = quarrow::getvar("BIBTERMCODE");
-  kanji_file_code = code_auto;
+  kanjistate& k = kanji();
+  k.kanji_file_code = code_auto;
   if (file_setting)
-    kanji_file_code = code_from_setting(file_setting, "Kanji File Code:%s is illegal. I'll use system default\n",
+    k.kanji_file_code = code_from_setting(file_setting, "Kanji File Code:%s is illegal. I'll use system default\n",
                                         code_auto);
   int locale_code = locale_term_code(getenv_value);
-  kanji_term_code = term_setting ? code_from_setting(term_setting,
+  k.kanji_term_code = term_setting ? code_from_setting(term_setting,
                                                      "Kanji Term Code:%s is illegal. I'll use system default\n",
                                                      locale_code)
                                  : locale_code;
-  if (kanji_term_code == code_auto) kanji_term_code = locale_code;
-  set_stream_code(kessari_stdout, kanji_term_code);
-  set_stream_code(kessari_stderr, kanji_term_code);
-  runcells = unicode_cells{};
-  followers = output_following{};
+  if (k.kanji_term_code == code_auto) k.kanji_term_code = locale_code;
+  set_stream_code(kessari_stdout(), k.kanji_term_code);
+  set_stream_code(kessari_stderr(), k.kanji_term_code);
+  k.cells = unicode_cells{};
+  k.followers = output_following{};
 }
 
-bool kessari_open_input(kstream** place, int kind, const char* mode) {
+bool kessari_open_input(ownedstream& place, int kind, const char* mode) {
   FILE* f = nullptr;
   bool opened = open_input(&f, kind, mode);
-  *place = opened ? new_stream(f) : nullptr;
-  if (opened) (*place)->decides_output = kanji_file_code == code_auto && kind != quarrow::kind_bst;
+  place.reset(opened ? new_stream(f) : nullptr);
+  if (opened) place->decides_output = kanji().kanji_file_code == code_auto && kind != quarrow::kind_bst;
   return opened;
 }
 
-bool kessari_open_output(kstream** place, const char* mode) {
+bool kessari_open_output(ownedstream& place, const char* mode) {
   FILE* f = nullptr;
   bool opened = open_output(&f, mode);
-  *place = opened ? new_stream(f) : nullptr;
-  if (opened && kanji_file_code == code_auto) {
-    set_stream_code(*place, followers.code);
-    if (!followers.decided) followers.streams.push_back(*place);
+  place.reset(opened ? new_stream(f) : nullptr);
+  output_following& followers = kanji().followers;
+  if (opened && kanji().kanji_file_code == code_auto) {
+    set_stream_code(place.get(), followers.code);
+    if (!followers.decided) followers.streams.push_back(place.get());
   }
   return opened;
 }
@@ -509,26 +497,24 @@ bool kessari_open_output(kstream** place, const char* mode) {
 void kessari_close(kstream* s) {
   if (!s) return;
   report_unwritable(s);
-  auto& following = followers.streams;
+  auto& following = kanji().followers.streams;
   following.erase(std::remove(following.begin(), following.end(), s), following.end());
   aclose(s->file);
   s->file = nullptr;
   s->inbuf.clear();
   s->inbuf.shrink_to_fit();
-  s->inpos = s->inlen = 0;
-  // The standard streams' records are not ours to free.
-  if (s != &standard_output && s != &standard_error) delete s;
+  delete s;
 }
 
 bool inputline(kstream* s) {
-  last = 0;
+  buf().last = 0;
   s->lines++;
   int c = s->state.reader(s);
   if (s->invalid_from_line && !s->invalid_reported) {
     s->invalid_reported = true;
-    if (streamreporters.invalid_bytes) streamreporters.invalid_bytes(*s);
+    if (kanji().reporters.invalid_bytes) kanji().reporters.invalid_bytes(*s);
   }
-  return c == '\n' || (c == EOF && last != 0);
+  return c == '\n' || (c == EOF && buf().last != 0);
 }
 
 bool kessari_eof(kstream* s) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,13 @@ struct kstream {
   std::vector<uint32_t> unwritable;
 };
 
-// The setting for files: a stream code, or code_auto (each input file in
-// the code its bytes show, the log and bibliography in the code of the
-// first auxiliary or database file holding other than ASCII, UTF-8 before).
-extern int kanji_file_code;
-extern int kanji_term_code;   // the standard output and error streams
-extern kstream* kessari_stdout;
-extern kstream* kessari_stderr;
-// The run's extra cells: characters outside JIS X 0208, kept bytes.
-extern unicode_cells runcells;
+// Closes the C stream (reporting a failing close) and frees the record.
+void kessari_close(kstream* s);
+struct streamcloser {
+  void operator()(kstream* s) const { kessari_close(s); }
+};
+// A stream the run opened: closed when its owner lets it go.
+using ownedstream = std::unique_ptr<kstream, streamcloser>;
 
 // What the streams report, through the run's messages: the code the bytes
 // of an auto-read file showed; the first line of a UTF-8 file whose bytes
@@ -74,7 +73,30 @@ struct stream_reporters {
   void (*invalid_bytes)(const kstream& s) = nullptr;
   void (*unwritable)(uint32_t cp, int code) = nullptr;
 };
-extern stream_reporters streamreporters;
+
+// The outputs that take the code of the first auxiliary or database file
+// holding text other than ASCII, while no such file has been read.
+struct output_following {
+  int code = code_utf8;
+  bool decided = false;
+  std::vector<kstream*> streams;
+};
+
+// The codes of a run, the records of the standard streams, the run's extra
+// cells and what the streams report through.
+struct kanjistate {
+  // The setting for files: a stream code, or code_auto (each input file in
+  // the code its bytes show, the log and bibliography in the code of the
+  // first auxiliary or database file holding other than ASCII, UTF-8 before).
+  int kanji_file_code = default_kanji_code;
+  int kanji_term_code = default_kanji_code;  // the standard output and error streams
+  kstream standard_output;
+  kstream standard_error;
+  unicode_cells cells;  // characters outside JIS X 0208, kept bytes
+  output_following followers;
+  stream_reporters reporters;
+  kanjistate();
+};
 
 // Chooses the codes: the file code from KANJI_OPTION (the -kanji option's
 // value, or null), else BIBFILECODE, else auto; the terminal code from
@@ -84,13 +106,11 @@ extern stream_reporters streamreporters;
 void initkanji(const char* kanji_option = nullptr);
 void set_stream_code(kstream* s, int code);
 
-// Around open_input / open_output: on success *PLACE is a new stream with
-// the file code, named `nameoffile`; on failure it is null. KIND is that of
-// open_input (-1: an auxiliary file).
-bool kessari_open_input(kstream** place, int kind, const char* mode);
-bool kessari_open_output(kstream** place, const char* mode);
-// Closes the C stream (reporting a failing close) and frees the record.
-void kessari_close(kstream* s);
+// Around open_input / open_output: on success PLACE holds a new stream with
+// the file code, named `nameoffile`; on failure it is empty. KIND is that
+// of open_input (-1: an auxiliary file).
+bool kessari_open_input(ownedstream& place, int kind, const char* mode);
+bool kessari_open_output(ownedstream& place, const char* mode);
 
 // Reads the next line into `buffer` (from 0, `last` bytes, in EUC): true when
 // it ended with a newline, or at end of file with at least one byte stored.

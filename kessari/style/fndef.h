@@ -20,7 +20,7 @@ namespace kessari {
 // included; `wizfunctions` (stylestate.h) has `wizfnspace` + 1 slots and
 // grows by `wizfngrowth`. `wizdefptr` is its next free index.
 inline constexpr int32_t quotemarker = 0;
-inline int32_t bodyend() { return hashsize + 1; }
+inline int32_t bodyend() { return pool().hashsize + 1; }
 
 // Bodies lie in the order their compilation ended, so an implicit function's
 // body comes before the body that names it. A wizard-defined name whose

@@ -18,7 +18,7 @@ using namespace kessari;
 namespace {
 
 std::string text_of(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(strpool + strstart[s]), static_cast<size_t>(length(s)));
+  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]), static_cast<size_t>(length(s)));
 }
 
 int32_t lookup(const std::string& t, uint8_t ilk, bool insert) {
@@ -27,25 +27,25 @@ int32_t lookup(const std::string& t, uint8_t ilk, bool insert) {
 
 TEST(PredefinedStrings, StringsAreNumberedInTableOrder) {
   kessari_test::fresh_run();
-  EXPECT_EQ(strptr, 82);
-  EXPECT_EQ(strstart[strptr], 483);  // the bytes of the 81 texts
+  EXPECT_EQ(pool().strptr, 82);
+  EXPECT_EQ(pool().strstart[pool().strptr], 483);  // the bytes of the 81 texts
   EXPECT_EQ(text_of(1), ".aux");
   EXPECT_EQ(text_of(8), "\\citation");
   EXPECT_EQ(text_of(81), "global.max$");
-  EXPECT_EQ(sauxextension, 1);
-  EXPECT_EQ(sbibextension, 5);
-  EXPECT_EQ(text_of(sbstarea), "zelinputs:");
-  EXPECT_EQ(text_of(hashstr[bequals]), "=");
-  EXPECT_EQ(text_of(hashstr[bltinloc[37]]), "is.kanji.str$");
-  EXPECT_EQ(biskanjistr, bltinloc[37]);
-  EXPECT_EQ(hashvalue[bwrite], 36);
-  EXPECT_EQ(fnclass[bwrite], fclass_builtin);
-  EXPECT_EQ(bdefault, bskip);
-  EXPECT_EQ(text_of(sdefault), "default.type");
-  EXPECT_EQ(length(snull), 0);
-  EXPECT_EQ(numfields, 1);
-  EXPECT_EQ(numpredefinedfields, 1);
-  EXPECT_EQ(numentstrs, 1);
+  EXPECT_EQ(pool().sauxextension, 1);
+  EXPECT_EQ(pool().sbibextension, 5);
+  EXPECT_EQ(text_of(pool().sbstarea), "zelinputs:");
+  EXPECT_EQ(text_of(pool().hashstr[pool().bequals]), "=");
+  EXPECT_EQ(text_of(pool().hashstr[pool().bltinloc[37]]), "is.kanji.str$");
+  EXPECT_EQ(pool().biskanjistr, pool().bltinloc[37]);
+  EXPECT_EQ(pool().hashvalue[pool().bwrite], 36);
+  EXPECT_EQ(pool().fnclass[pool().bwrite], fclass_builtin);
+  EXPECT_EQ(pool().bdefault, pool().bskip);
+  EXPECT_EQ(text_of(pool().sdefault), "default.type");
+  EXPECT_EQ(length(pool().snull), 0);
+  EXPECT_EQ(style().numfields, 1);
+  EXPECT_EQ(style().numpredefinedfields, 1);
+  EXPECT_EQ(style().numentstrs, 1);
 }
 
 TEST(PredefinedStrings, ValuesAndClasses) {
@@ -64,51 +64,51 @@ TEST(PredefinedStrings, ValuesAndClasses) {
   };
   for (const auto& c : cases) {
     int32_t p = lookup(c.text, c.ilk, false);
-    EXPECT_TRUE(hashfound) << c.text;
-    EXPECT_EQ(hashvalue[p], c.value) << c.text;
+    EXPECT_TRUE(pool().hashfound) << c.text;
+    EXPECT_EQ(pool().hashvalue[p], c.value) << c.text;
   }
-  EXPECT_EQ(fnclass[lookup("crossref", hclass_stylefn, false)], fclass_field);
-  EXPECT_EQ(fnclass[lookup("sort.key$", hclass_stylefn, false)], fclass_strentryvar);
-  EXPECT_EQ(fnclass[lookup("global.max$", hclass_stylefn, false)], fclass_intglobalvar);
+  EXPECT_EQ(pool().fnclass[lookup("crossref", hclass_stylefn, false)], fclass_field);
+  EXPECT_EQ(pool().fnclass[lookup("sort.key$", hclass_stylefn, false)], fclass_strentryvar);
+  EXPECT_EQ(pool().fnclass[lookup("global.max$", hclass_stylefn, false)], fclass_intglobalvar);
 }
 
 TEST(HashLookup, TextInAnotherClassSharesItsString) {
   kessari_test::fresh_run();
   int32_t db = lookup("preamble", hclass_dbcommand, false);
-  ASSERT_TRUE(hashfound);
+  ASSERT_TRUE(pool().hashfound);
   lookup("preamble", hclass_text, false);
-  EXPECT_FALSE(hashfound);
-  int32_t before = strptr;
+  EXPECT_FALSE(pool().hashfound);
+  int32_t before = pool().strptr;
   int32_t p = lookup("preamble", hclass_text, true);
-  EXPECT_FALSE(hashfound);
+  EXPECT_FALSE(pool().hashfound);
   EXPECT_NE(p, db);
-  EXPECT_EQ(hashstr[p], hashstr[db]);
-  EXPECT_EQ(hashclass[p], hclass_text);
-  EXPECT_EQ(strptr, before);
+  EXPECT_EQ(pool().hashstr[p], pool().hashstr[db]);
+  EXPECT_EQ(pool().hashclass[p], hclass_text);
+  EXPECT_EQ(pool().strptr, before);
   EXPECT_EQ(lookup("preamble", hclass_text, true), p);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
 }
 
 TEST(HashLookup, EmptyTextSitsAtLocationOne) {
   kessari_test::fresh_run();
   EXPECT_EQ(lookup("", hclass_text, false), 1);
-  EXPECT_TRUE(hashfound);
-  EXPECT_EQ(hashstr[1], snull);
+  EXPECT_TRUE(pool().hashfound);
+  EXPECT_EQ(pool().hashstr[1], pool().snull);
 }
 
 TEST(HashLookup, CollisionsChainToLocationsTakenFromTheTop) {
   kessari_test::fresh_run();
   // 2*'A' + 'C' == 2*'B' + 'A': both hash to 198.
-  int32_t top = hashused;
+  int32_t top = pool().hashused;
   int32_t first = lookup("AC", hclass_text, true);
   EXPECT_EQ(first, 198);
   int32_t second = lookup("BA", hclass_text, true);
   EXPECT_LT(second, top);
-  EXPECT_EQ(second, hashused);
-  EXPECT_EQ(hashchain[first], second);
-  EXPECT_EQ(text_of(hashstr[second]), "BA");
+  EXPECT_EQ(second, pool().hashused);
+  EXPECT_EQ(pool().hashchain[first], second);
+  EXPECT_EQ(text_of(pool().hashstr[second]), "BA");
   EXPECT_EQ(lookup("BA", hclass_text, false), second);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
 }
 
 TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
@@ -125,22 +125,22 @@ TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
     FAIL();
   } catch (const fatal_stop&) {
   }
-  EXPECT_EQ(hashused, 1);
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(pool().hashused, 1);
+  EXPECT_EQ(msg().history, histfatal);
   // The log also holds the growth notes of the pool.
   EXPECT_TRUE(kessari_test::log_text().ends_with("\nSorry---you've exceeded Cortel's hash size 35307\n"));
   EXPECT_EQ(kessari_test::term_text(), "Sorry---you've exceeded Cortel's hash size 35307\n");
   lookup("k7", hclass_lccite, false);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
   lookup("not-there", hclass_text, false);
-  EXPECT_FALSE(hashfound);
+  EXPECT_FALSE(pool().hashfound);
   lookup("entry", hclass_stylecommand, false);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
 }
 
 TEST(StringPool, StringTableFullIsFatal) {
   kessari_test::fresh_run();
-  strptr = maxstrings;
+  pool().strptr = pool().maxstrings;
   EXPECT_THROW(makestring(), fatal_stop);
   EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's number of strings 35000\n");
 }
@@ -151,10 +151,10 @@ TEST(StringPool, GrowsAndKeepsItsContents) {
   int32_t first = 0;
   for (int i = 0; i < 30; i++) {
     big[0] = static_cast<char>('a' + i);
-    int32_t s = hashstr[lookup(big, hclass_text, true)];
+    int32_t s = pool().hashstr[lookup(big, hclass_text, true)];
     if (i == 0) first = s;
   }
-  EXPECT_EQ(poolsize, 130000);
+  EXPECT_EQ(pool().poolsize, 130000);
   big[0] = 'a';
   EXPECT_EQ(text_of(first), big);
   EXPECT_EQ(kessari_test::log_text(), "Reallocated str_pool (elt_size=1) to 130000 items from 65000.\n");
@@ -201,12 +201,12 @@ namespace {
 TEST(StringPool, PrintingAnIllegalNumberIsFatal) {
   for (int32_t s : {-1, 82 + 3}) {
     kessari_test::fresh_run();
-    EXPECT_THROW(zoutpoolstr(logfile, s), fatal_stop);
+    EXPECT_THROW(zoutpoolstr(driver().logfile.get(), s), fatal_stop);
     EXPECT_EQ(kessari_test::log_text(), "Illegal string number:" + std::to_string(s) +
                                             "---this can't happen\n*Please notify the Cortel maintainer*\n");
   }
   kessari_test::fresh_run();
-  zprintapoolstr(strptr + 2);  // above the last string made, still an empty one
+  zprintapoolstr(pool().strptr + 2);  // above the last string made, still an empty one
   EXPECT_EQ(kessari_test::log_text(), "");
 }
 

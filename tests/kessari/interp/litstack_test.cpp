@@ -18,7 +18,7 @@ const std::string frame = "while executing---line 7 of file sty.bst\n";
 TEST(LiteralStack, HoldsAHundredEntriesAndStopsAtTheNext) {
   interp_test::fresh_command();
   for (int i = 0; i < 100; i++) zpushlitstk(i, litkind_int);
-  EXPECT_EQ(litstkptr, 100);
+  EXPECT_EQ(interp().litstkptr, 100);
   EXPECT_TRUE(fatal([] { zpushlitstk(0, litkind_int); }));
   EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's literal-stack size 100\n");
 }
@@ -32,20 +32,20 @@ TEST(LiteralStack, AnEmptyPopIsReportedWithTheEntryOnlyInsideIterations) {
   EXPECT_EQ(value, 42);
   EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack\n" + frame);
   EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
-  EXPECT_EQ(history, histerror);
+  EXPECT_EQ(msg().history, histerror);
 
   interp_test::fresh_command();
-  citelist[3] = kessari_test::string_of("Knuth84", hclass_cite);
-  citeptr = 3;
-  messwithentries = true;
+  aux().citelist[3] = kessari_test::string_of("Knuth84", hclass_cite);
+  aux().citeptr = 3;
+  interp().messwithentries = true;
   zzpoplitstk(&value, &kind);
   EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack for entry Knuth84\n" + frame);
 }
 
 TEST(LiteralStack, PoppedTemporariesGiveTheirPoolSpaceBack) {
   interp_test::fresh_command();
-  int32_t before = strptr;
-  int32_t poolbefore = poolptr;
+  int32_t before = pool().strptr;
+  int32_t poolbefore = pool().poolptr;
   interp_test::push_temp("one");
   interp_test::push_temp("two");
   int32_t value;
@@ -54,8 +54,8 @@ TEST(LiteralStack, PoppedTemporariesGiveTheirPoolSpaceBack) {
   EXPECT_EQ(interp_test::text_of(value), "two");  // still readable
   zzpoplitstk(&value, &kind);
   EXPECT_EQ(interp_test::text_of(value), "one");
-  EXPECT_EQ(strptr, before);
-  EXPECT_EQ(poolptr, poolbefore);
+  EXPECT_EQ(pool().strptr, before);
+  EXPECT_EQ(pool().poolptr, poolbefore);
   checkcommandexecution();
   EXPECT_EQ(kessari_test::log_text(), "");
 }
@@ -64,7 +64,7 @@ TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
   interp_test::fresh_command();
   interp_test::push_temp("older");
   interp_test::push_temp("newer");
-  std::swap(litstack[0], litstack[1]);
+  std::swap(interp().litstack[0], interp().litstack[1]);
   EXPECT_TRUE(fatal([] {
     int32_t value;
     uint8_t kind;
@@ -83,10 +83,10 @@ TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
 TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSize) {
   interp_test::fresh_command();
   int32_t half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(half);
   zaddbufpool(half);
-  EXPECT_EQ(exbuflength, 3000);
+  EXPECT_EQ(interp().exbuflength, 3000);
   EXPECT_TRUE(fatal([] { zaddbufpool(kessari_test::string_of("h", hclass_text)); }));
   EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's buffer size 3000\n");
 }
@@ -94,16 +94,16 @@ TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSize) {
 TEST(LiteralStack, WhatARunLeavesIsPrintedTopFirstAndReported) {
   interp_test::fresh_command();
   int32_t title = kessari_test::string_of("title", hclass_stylefn);
-  cmdstrptr = strptr;
+  interp().cmdstrptr = pool().strptr;
   zpushlitstk(5, litkind_int);
-  zpushlitstk(bskip, litkind_fn);
+  zpushlitstk(pool().bskip, litkind_fn);
   zpushlitstk(title, litkind_missing);
   interp_test::push_temp("text");
   checkcommandexecution();
   EXPECT_EQ(kessari_test::log_text(),
             "ptr=4, stack=\ntext\ntitle\nskip$\n5\n---the literal stack isn't empty\n" + frame);
-  EXPECT_EQ(litstkptr, 0);
-  EXPECT_EQ(history, histerror);
+  EXPECT_EQ(interp().litstkptr, 0);
+  EXPECT_EQ(msg().history, histerror);
 }
 
 TEST(LiteralStack, WrongKindReportsNameTheLiteralAndWhatItIsNot) {
@@ -121,14 +121,14 @@ TEST(LiteralStack, WrongKindReportsNameTheLiteralAndWhatItIsNot) {
   for (const auto& c : cases) {
     interp_test::fresh_command();
     int32_t value = c.text ? kessari_test::string_of(c.text, hclass_text)
-                           : c.kind == litkind_fn ? bskip : c.value;
+                           : c.kind == litkind_fn ? pool().bskip : c.value;
     zprintwrongstklit(value, c.kind, c.wanted);
     EXPECT_EQ(kessari_test::log_text(), c.report + frame);
   }
   interp_test::fresh_command();
   zprintwrongstklit(0, litkind_empty, litkind_int);  // the empty pop was reported already
   EXPECT_EQ(kessari_test::log_text(), "");
-  EXPECT_EQ(history, histclean);
+  EXPECT_EQ(msg().history, histclean);
 }
 
 TEST(LiteralStack, PrintingAnEmptyOrUnknownKindIsFatal) {

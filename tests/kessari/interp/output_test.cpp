@@ -90,7 +90,7 @@ TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
   interp_test::fresh_command();
   write(rep(3000, 'a'));  // fits, and is broken into lines
   outputbblline();
-  EXPECT_EQ(history, histclean);
+  EXPECT_EQ(msg().history, histclean);
   write("abc");
   const std::string big = rep(2998, 'x');
   bool stopped = false;
@@ -101,7 +101,7 @@ TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
   }
   EXPECT_TRUE(stopped);
   EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's output buffer size 3000\n");
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(msg().history, histfatal);
 }
 
 // Lines of mixed text never exceed 79 bytes and never end inside a two-byte

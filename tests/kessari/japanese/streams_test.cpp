@@ -20,6 +20,7 @@
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 #include "tests/kessari/support/iconvtext.h"
+#include "tests/kessari/support/runstate.h"
 #include "tests/quarrow/tempdir.h"
 
 namespace kessari {
@@ -45,54 +46,46 @@ std::string file_bytes(const std::string& name) {
   return all.str();
 }
 
-std::string line_in_buffer() { return std::string(reinterpret_cast<const char*>(buffer), last); }
+std::string line_in_buffer() { return std::string(reinterpret_cast<const char*>(buf().buffer), buf().last); }
 
 class Streams : public ::testing::Test {
  protected:
-  void SetUp() override { allocatebuffers(); }
-  void TearDown() override {
-    kanji_file_code = default_kanji_code;
-    if (bufsize != default_bufsize) {
-      bufsize = default_bufsize;
-      allocatebuffers();
-    }
-  }
+  void SetUp() override { kessari_test::fresh_run(); }
 
   // Writes the EUC PIECES one after another to a new file in CODE.
   std::string written(int code, const std::vector<std::string>& pieces) {
-    kanji_file_code = code;
+    kanji().kanji_file_code = code;
     name_file("out.txt");
-    kstream* s = nullptr;
-    EXPECT_TRUE(kessari_open_output(&s, "wb"));
-    for (const auto& piece : pieces) kessari_Fputs(s, piece.c_str());
-    kessari_close(s);
+    ownedstream s;
+    EXPECT_TRUE(kessari_open_output(s, "wb"));
+    for (const auto& piece : pieces) kessari_Fputs(s.get(), piece.c_str());
+    s.reset();
     return file_bytes("out.txt");
   }
 
-  kstream* opened(int code, const std::string& bytes) {
+  ownedstream opened(int code, const std::string& bytes) {
     std::ofstream("in.txt", std::ios::binary) << bytes;
-    kanji_file_code = code;
+    kanji().kanji_file_code = code;
     name_file("in.txt");
-    kstream* s = nullptr;
-    EXPECT_TRUE(kessari_open_input(&s, -1, "rb"));
+    ownedstream s;
+    EXPECT_TRUE(kessari_open_input(s, -1, "rb"));
     return s;
   }
 
   // Every line that reads successfully, in EUC, until end of file or the
   // first failing line (then "<too long>").
   std::vector<std::string> lines_read(int code, const std::string& bytes) {
-    kstream* s = opened(code, bytes);
+    ownedstream s = opened(code, bytes);
     std::vector<std::string> lines;
-    while (!kessari_eof(s)) {
-      bool complete = inputline(s);
-      EXPECT_LE(last, bufsize);
+    while (!kessari_eof(s.get())) {
+      bool complete = inputline(s.get());
+      EXPECT_LE(buf().last, buf().bufsize);
       if (!complete) {
         lines.push_back("<too long>");
         break;
       }
       lines.push_back(line_in_buffer());
     }
-    kessari_close(s);
     return lines;
   }
 
@@ -182,7 +175,7 @@ TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
 }
 
 TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
-  bufsize = 8;
+  buf().bufsize = 8;
   allocatebuffers();
   struct reading {
     std::string bytes;
@@ -237,19 +230,19 @@ sjis_sample every_assigned_character() {
 TEST_F(Streams, ShiftJisReadAndWrittenBackIsUnchanged) {
   sjis_sample sample = every_assigned_character();
   ASSERT_GE(sample.sjis.size(), 2u * 6879);
-  kstream* in = opened(10, sample.sjis);
+  ownedstream in = opened(10, sample.sjis);
   name_file("out.txt");
-  kstream* out = nullptr;
-  ASSERT_TRUE(kessari_open_output(&out, "wb"));
+  ownedstream out;
+  ASSERT_TRUE(kessari_open_output(out, "wb"));
   std::string all_euc;
-  while (!kessari_eof(in)) {
-    ASSERT_TRUE(inputline(in));
+  while (!kessari_eof(in.get())) {
+    ASSERT_TRUE(inputline(in.get()));
     all_euc += line_in_buffer() + "\n";
-    for (int32_t i = 0; i < last; ++i) kessari_putc(buffer[i], out);
-    kessari_putc('\n', out);
+    for (int32_t i = 0; i < buf().last; ++i) kessari_putc(buf().buffer[i], out.get());
+    kessari_putc('\n', out.get());
   }
-  kessari_close(in);
-  kessari_close(out);
+  in.reset();
+  out.reset();
   EXPECT_TRUE(all_euc == sample.euc) << "the buffer does not hold the library's EUC";
   EXPECT_TRUE(file_bytes("out.txt") == sample.sjis) << "the written file differs from the input";
 }
@@ -265,32 +258,33 @@ TEST_F(Streams, OneByteKanaBecomesAQuestionMark) {
 TEST_F(Streams, AnInvalidEscapeEndsTheProgram) {
   const std::string inputs[] = {"a\x1bxb\n", "\x1b$B4A\x1b)B\n", "a\x1b"};
   for (const auto& bytes : inputs) {
-    kstream* s = opened(4, bytes);
-    EXPECT_EXIT(inputline(s), testing::ExitedWithCode(1), "^\nText line contains an invalid escape sequence\n$")
+    ownedstream s = opened(4, bytes);
+    EXPECT_EXIT(inputline(s.get()), testing::ExitedWithCode(1), "^\nText line contains an invalid escape sequence\n$")
         << bytes;
-    kessari_close(s);
   }
 }
 
 TEST_F(Streams, AFileThatCannotBeOpenedGivesNoStream) {
   name_file("missing.txt");
-  kstream* s = reinterpret_cast<kstream*>(&s);
-  EXPECT_FALSE(kessari_open_input(&s, -1, "rb"));
+  ownedstream s(new kstream);
+  EXPECT_FALSE(kessari_open_input(s, -1, "rb"));
   EXPECT_EQ(s, nullptr);
   name_file("no-such-folder/out.txt");
-  s = reinterpret_cast<kstream*>(&s);
-  EXPECT_FALSE(kessari_open_output(&s, "wb"));
+  s.reset(new kstream);
+  EXPECT_FALSE(kessari_open_output(s, "wb"));
   EXPECT_EQ(s, nullptr);
 }
 
 class CodeVariables : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("LC_ALL", "C", 1); }
+  void SetUp() override {
+    kessari_test::fresh_run();
+    setenv("LC_ALL", "C", 1);
+  }
   void TearDown() override {
     unsetenv("BIBFILECODE");
     unsetenv("BIBTERMCODE");
     unsetenv("LC_ALL");
-    initkanji();
   }
 };
 
@@ -324,10 +318,10 @@ TEST_F(CodeVariables, NumbersAndNamesAndIllegalValues) {
                    " is illegal. I'll use system default\n";
       }
       EXPECT_EQ(messages, expected) << variable << "=" << (c.value ? c.value : "(unset)");
-      EXPECT_EQ(file ? kanji_file_code : kanji_term_code, file ? c.file_code : c.term_code) << variable;
-      EXPECT_EQ(file ? kanji_term_code : kanji_file_code, file ? 10 : code_auto) << variable;
-      EXPECT_EQ(kessari_stdout->state.code, kanji_term_code);
-      EXPECT_EQ(kessari_stderr->state.code, kanji_term_code);
+      EXPECT_EQ(file ? kanji().kanji_file_code : kanji().kanji_term_code, file ? c.file_code : c.term_code) << variable;
+      EXPECT_EQ(file ? kanji().kanji_term_code : kanji().kanji_file_code, file ? 10 : code_auto) << variable;
+      EXPECT_EQ(kessari_stdout()->state.code, kanji().kanji_term_code);
+      EXPECT_EQ(kessari_stderr()->state.code, kanji().kanji_term_code);
     }
   }
 }
@@ -335,28 +329,28 @@ TEST_F(CodeVariables, NumbersAndNamesAndIllegalValues) {
 TEST_F(CodeVariables, TheOptionWinsOverTheVariableAndTheLocaleGivesTheTerminal) {
   setenv("BIBFILECODE", "20", 1);
   initkanji("sjis");
-  EXPECT_EQ(kanji_file_code, 10);
+  EXPECT_EQ(kanji().kanji_file_code, 10);
   testing::internal::CaptureStderr();
   initkanji("latin9");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kanji File Code:latin9 is illegal. I'll use system default\n");
-  EXPECT_EQ(kanji_file_code, code_auto);
+  EXPECT_EQ(kanji().kanji_file_code, code_auto);
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   initkanji();
-  EXPECT_EQ(kanji_file_code, 20);
-  EXPECT_EQ(kanji_term_code, 30);
+  EXPECT_EQ(kanji().kanji_file_code, 20);
+  EXPECT_EQ(kanji().kanji_term_code, 30);
   setenv("BIBTERMCODE", "euc", 1);
   initkanji();
-  EXPECT_EQ(kanji_term_code, 20);
+  EXPECT_EQ(kanji().kanji_term_code, 20);
 }
 
 TEST_F(CodeVariables, TheTerminalWritesInTheTermCode) {
   setenv("BIBTERMCODE", "4", 1);
   initkanji();
-  FILE* real = kessari_stderr->file;
+  FILE* real = kessari_stderr()->file;
   FILE* capture = std::tmpfile();
-  kessari_stderr->file = capture;
-  kessari_Fputs(kessari_stderr, ("a" + kan + "\n").c_str());
-  kessari_stderr->file = real;
+  kessari_stderr()->file = capture;
+  kessari_Fputs(kessari_stderr(), ("a" + kan + "\n").c_str());
+  kessari_stderr()->file = real;
   std::rewind(capture);
   char got[32] = {};
   size_t n = std::fread(got, 1, sizeof got, capture);
@@ -378,38 +372,32 @@ namespace {
 class CodePairs : public ::testing::Test {
  protected:
   void SetUp() override {
+    kessari_test::fresh_run();
     setenv("LC_ALL", "C", 1);
-    initkanji();
-    allocatebuffers();
-    streamreporters.unwritable = [](uint32_t cp, int) { unwritable_met.push_back(cp); };
   }
-  void TearDown() override {
-    streamreporters = stream_reporters{};
-    unsetenv("LC_ALL");
-    initkanji();
-    kanji_file_code = default_kanji_code;
-  }
+  void TearDown() override { unsetenv("LC_ALL"); }
 
   // The file IN (its bytes BYTES) read with IN_CODE, each line written with OUT_CODE.
   std::string through(int in_code, int out_code, const std::string& bytes) {
     initkanji();
+    kanji().reporters.unwritable = [](uint32_t cp, int) { unwritable_met.push_back(cp); };
     unwritable_met.clear();
     std::ofstream("in.txt", std::ios::binary) << bytes;
-    kanji_file_code = out_code;
+    kanji().kanji_file_code = out_code;
     name_file("out.txt");
-    kstream* out = nullptr;
-    EXPECT_TRUE(kessari_open_output(&out, "wb"));
-    kanji_file_code = in_code;
+    ownedstream out;
+    EXPECT_TRUE(kessari_open_output(out, "wb"));
+    kanji().kanji_file_code = in_code;
     name_file("in.txt");
-    kstream* in = nullptr;
-    EXPECT_TRUE(kessari_open_input(&in, -1, "rb"));
-    while (!kessari_eof(in)) {
-      EXPECT_TRUE(inputline(in));
-      for (int32_t i = 0; i < last; ++i) kessari_putc(buffer[i], out);
-      kessari_putc('\n', out);
+    ownedstream in;
+    EXPECT_TRUE(kessari_open_input(in, -1, "rb"));
+    while (!kessari_eof(in.get())) {
+      EXPECT_TRUE(inputline(in.get()));
+      for (int32_t i = 0; i < buf().last; ++i) kessari_putc(buf().buffer[i], out.get());
+      kessari_putc('\n', out.get());
     }
-    kessari_close(in);
-    kessari_close(out);
+    in.reset();
+    out.reset();
     return file_bytes("out.txt");
   }
 
@@ -502,44 +490,41 @@ namespace {
 // is reported but its code. Written in UTF-8 they come out as they were.
 TEST(WesternBytes, AreKeptAsTheyWereRead) {
   TempDir dir;
+  kessari_test::fresh_run();
   setenv("LC_ALL", "C", 1);
-  allocatebuffers();
   static std::vector<std::string> said;
-  streamreporters.invalid_bytes = [](const kstream& s) {
-    said.push_back(s.name + " from line " + std::to_string(s.invalid_from_line));
-  };
-  streamreporters.code_found = [](const kstream& s, int code) { said.push_back(s.name + " " + code_name(code)); };
   const std::string bytes = "@book{a,\n  author = {G\xf6" "del, Kurt},\n  title = {Buld\xfa},\n}\n\xe9t\xe9\n";
   for (int code : {code_utf8, code_auto}) {
     initkanji();
+    kanji().reporters.invalid_bytes = [](const kstream& s) {
+      said.push_back(s.name + " from line " + std::to_string(s.invalid_from_line));
+    };
+    kanji().reporters.code_found = [](const kstream& s, int code) { said.push_back(s.name + " " + code_name(code)); };
     said.clear();
     std::ofstream("latin.bib", std::ios::binary) << bytes;
-    kanji_file_code = code;
+    kanji().kanji_file_code = code;
     name_file("latin.bib");
-    kstream* in = nullptr;
-    ASSERT_TRUE(kessari_open_input(&in, -1, "rb"));
-    kanji_file_code = code_utf8;
+    ownedstream in;
+    ASSERT_TRUE(kessari_open_input(in, -1, "rb"));
+    kanji().kanji_file_code = code_utf8;
     name_file("out.bib");
-    kstream* out = nullptr;
-    ASSERT_TRUE(kessari_open_output(&out, "wb"));
+    ownedstream out;
+    ASSERT_TRUE(kessari_open_output(out, "wb"));
     std::vector<int32_t> lengths;
-    while (!kessari_eof(in)) {
-      ASSERT_TRUE(inputline(in));
-      lengths.push_back(last);
-      for (int32_t i = 0; i < last; ++i) kessari_putc(buffer[i], out);
-      kessari_putc('\n', out);
+    while (!kessari_eof(in.get())) {
+      ASSERT_TRUE(inputline(in.get()));
+      lengths.push_back(buf().last);
+      for (int32_t i = 0; i < buf().last; ++i) kessari_putc(buf().buffer[i], out.get());
+      kessari_putc('\n', out.get());
     }
-    kessari_close(in);
-    kessari_close(out);
+    in.reset();
+    out.reset();
     EXPECT_EQ(file_bytes("out.bib"), bytes) << code;
     // Each kept byte is one two-byte character: the brace after "Buld\xfa" stays a brace.
     EXPECT_EQ(lengths, (std::vector<int32_t>{8, 26, 19, 1, 5})) << code;
     EXPECT_EQ(said, std::vector<std::string>{code == code_utf8 ? "latin.bib from line 2" : "latin.bib Latin-1/Windows-1252"});
   }
-  streamreporters = stream_reporters{};
   unsetenv("LC_ALL");
-  initkanji();
-  kanji_file_code = default_kanji_code;
 }
 
 }  // namespace
