@@ -496,7 +496,9 @@ bool kessari_open_output(ownedstream& place, const char* mode) {
 
 void kessari_close(kstream* s) {
   if (!s) return;
-  report_unwritable(s);
+  // Characters of a last line without its line end are not reported: the
+  // stream's owner may be the log, which is going away (the bibliography
+  // drops such a line anyway, and the log's lines all end).
   auto& following = kanji().followers.streams;
   following.erase(std::remove(following.begin(), following.end(), s), following.end());
   aclose(s->file);
