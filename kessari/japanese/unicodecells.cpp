@@ -102,6 +102,14 @@ std::string cell_origin(const unicode_cells& cells, uint32_t cp) {
 }
 
 int compare_texts(const unicode_cells& cells, const uint8_t* t1, const uint8_t* t2, uint8_t end) {
+  // The bytes both texts share are passed over, keeping the start of the
+  // character they are in: the characters compare from there.
+  size_t i = 0, start = 0;
+  for (; t1[i] == t2[i] && t1[i] != end; i++)
+    if (i == start) start += t1[i] >= 0x80 && t1[i + 1] != end ? 2 : 1;
+  if (start > i) start -= 2;
+  t1 += start;
+  t2 += start;
   for (;;) {
     if (*t1 == end || *t2 == end) return (*t1 != end) - (*t2 != end);
     int n1, n2;
