@@ -301,8 +301,6 @@ void put_escape(char intermediate, char final, FILE* f) {
   putc(final, f);
 }
 
-// JIS: one escape opens a run of two-byte characters, one closes it before
-// the next single byte.
 // The cell a Japanese code writes for the pair EUC: the pair itself, but
 // for an extra cell of the run the JIS cell of a variant, or else the
 // substitute, the character then noted as one this code cannot hold.
@@ -316,6 +314,8 @@ int32_t japanese_cell(int32_t euc, kstream* s) {
   return checked_substitute;
 }
 
+// JIS: one escape opens a run of two-byte characters, one closes it before
+// the next single byte.
 void write_jis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   const jis_escapes& escapes = jis_esc_tab[st.code];
@@ -457,16 +457,16 @@ void set_stream_code(kstream* s, int code) {
 void initkanji(const char* kanji_option) {
   const char* file_setting = kanji_option ? kanji_option : quarrow::getvar("BIBFILECODE");
   const char* term_setting = quarrow::getvar("BIBTERMCODE");
+  const int locale_code = locale_term_code(getenv_value);
   kanjistate& k = kanji();
   k.kanji_file_code = code_auto;
   if (file_setting)
-    k.kanji_file_code = code_from_setting(file_setting, "Kanji File Code:%s is illegal. I'll use system default\n",
-                                        code_auto);
-  int locale_code = locale_term_code(getenv_value);
-  k.kanji_term_code = term_setting ? code_from_setting(term_setting,
-                                                     "Kanji Term Code:%s is illegal. I'll use system default\n",
-                                                     locale_code)
-                                 : locale_code;
+    k.kanji_file_code =
+        code_from_setting(file_setting, "Kanji File Code:%s is illegal. I'll use system default\n", code_auto);
+  k.kanji_term_code = locale_code;
+  if (term_setting)
+    k.kanji_term_code =
+        code_from_setting(term_setting, "Kanji Term Code:%s is illegal. I'll use system default\n", locale_code);
   if (k.kanji_term_code == code_auto) k.kanji_term_code = locale_code;
   set_stream_code(kessari_stdout(), k.kanji_term_code);
   set_stream_code(kessari_stderr(), k.kanji_term_code);
