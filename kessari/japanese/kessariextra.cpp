@@ -30,6 +30,7 @@ namespace {
 
 constexpr int esc = 0x1B;
 constexpr int32_t checked_substitute = substitute_euc;
+constexpr uint32_t byte_order_mark = 0xFEFF;
 
 // Final bytes of the escapes a JIS code writes: after ESC $ and after ESC (.
 struct jis_escapes {
@@ -186,7 +187,8 @@ int32_t kept_byte_cell(kstream* s, int byte) {
 
 // A UTF-8 character whose first byte LEAD has been read: its cell; a byte
 // that begins no valid character is kept as it is, and the line is noted.
-int32_t utf8_cell(kstream* s, int lead) {
+// A byte-order mark that opens the file (AT_START) is dropped: 0.
+int32_t utf8_cell(kstream* s, int lead, bool at_start) {
   read_ahead(s, 3);
   uint8_t bytes[4] = {static_cast<uint8_t>(lead)};
   int32_t have = std::min(3, s->inlen - s->inpos);
@@ -195,6 +197,7 @@ int32_t utf8_cell(kstream* s, int lead) {
   int len = utf8_decode(bytes, static_cast<size_t>(have + 1), &cp);
   if (len >= 2) {
     s->inpos += len - 1;
+    if (cp == byte_order_mark && at_start) return 0;
     return extra_cell(s, cell_for_codepoint(kanji().cells, cp));
   }
   if (s->invalid_from_line == 0) s->invalid_from_line = s->lines;
@@ -227,7 +230,9 @@ int read_line(kstream* s, high_bytes high) {
           if (read_escape(in)) st.mode = kmode_jis;
         } else if (c >= 0x80 && (high == high_bytes::utf8 || high == high_bytes::western)) {
           if (line.no_room_for_pair()) return c;
-          line.store_pair(high == high_bytes::utf8 ? utf8_cell(s, c) : kept_byte_cell(s, c));
+          const bool file_start = s->lines == 1 && line.n == 0;
+          int32_t cell = high == high_bytes::utf8 ? utf8_cell(s, c, file_start) : kept_byte_cell(s, c);
+          if (cell) line.store_pair(cell);
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_pair_pending;

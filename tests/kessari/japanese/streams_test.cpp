@@ -174,6 +174,16 @@ TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
   EXPECT_EQ(lines_read(20, bytes + "no line end"), expected);
 }
 
+// UTF-8 characters of JIS X 0208 come in as their EUC cells, others as the
+// run's extra cells in order of first sight; a byte-order mark is dropped
+// where it opens the file, kept anywhere else.
+TEST_F(Streams, Utf8ComesInAsCells) {
+  const std::string bom = "\xEF\xBB\xBF";
+  EXPECT_EQ(lines_read(30, bom + "a\xE6\xBC\xA2\xC3\xA9\n" + bom + "\xC3\xA9\n"),
+            (std::vector<std::string>{"a" + kan + "\xF5\xA1", "\xF5\xA2\xF5\xA1"}));
+  EXPECT_EQ(cell_meaning(kanji().cells, 0xF5A2), 0xFEFFu);
+}
+
 TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
   buf().bufsize = 8;
   allocatebuffers();
