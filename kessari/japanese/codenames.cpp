@@ -15,13 +15,15 @@ std::string lowered(const char* text) {
   return s;
 }
 
-bool all_digits(const char* text) {
+}  // namespace
+
+bool numeric_setting(const char* text) {
+  while (std::isspace(static_cast<unsigned char>(*text))) text++;
   if (*text == '-' || *text == '+') text++;
-  if (!*text) return false;
-  for (; *text; text++)
-    if (!std::isdigit(static_cast<unsigned char>(*text))) return false;
-  return true;
+  return std::isdigit(static_cast<unsigned char>(*text));
 }
+
+namespace {
 
 struct named_code {
   const char* name;
@@ -38,7 +40,7 @@ bool stream_code(int code) {
 }
 
 int code_from_text(const char* text) {
-  if (all_digits(text)) {
+  if (numeric_setting(text)) {
     int code = std::atoi(text);
     return stream_code(code) && code != code_western ? code : code_unknown;
   }

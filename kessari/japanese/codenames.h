@@ -23,6 +23,10 @@ inline constexpr int code_unknown = -1;
 // True for a code that has a reader and a writer (1-6, 10, 20, 30, 31).
 bool stream_code(int code);
 
+// True when TEXT is taken as a number: it begins (after white space) with
+// a digit, or a sign and a digit; its value is then atoi's.
+bool numeric_setting(const char* text);
+
 // The code TEXT names: a number that is a stream code, or jis, sjis, euc,
 // utf8, utf-8 or auto in any letter case; code_unknown otherwise.
 int code_from_text(const char* text);

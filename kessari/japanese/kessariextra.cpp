@@ -415,10 +415,7 @@ code_routines kanji_routines(int code) {
 int code_from_setting(const char* text, const char* message, int fallback) {
   int code = code_from_text(text);
   if (code != code_unknown) return code;
-  char* end = nullptr;
-  long number = std::strtol(text, &end, 10);
-  bool is_number = end != text && *end == '\0';
-  std::fprintf(stderr, message, is_number ? std::to_string(static_cast<int>(number)).c_str() : text);
+  std::fprintf(stderr, message, numeric_setting(text) ? std::to_string(std::atoi(text)).c_str() : text);
   return fallback;
 }
 

@@ -229,6 +229,7 @@ TEST(CodeNames, NumbersAndNamesInAnyCase) {
       {"4", 4},      {"10", 10},   {"20", 20},         {"30", 30},     {"1", 1},         {"6", 6},
       {"jis", 4},    {"SJIS", 10}, {"Euc", 20},        {"utf8", 30},   {"UTF-8", 30},    {"AUTO", code_auto},
       {"7", -1},     {"31", -1},   {"0", -1},          {"", -1},       {"latin1", -1},   {"utf", -1},
+      {"10x", 10},   {" 20", 20},  {"+4", 4},          {"-10", -1},    {"x10", -1},      {"sjis ", -1},
   };
   for (const auto& [text, code] : cases) EXPECT_EQ(code_from_text(text.c_str()), code) << text;
 }
