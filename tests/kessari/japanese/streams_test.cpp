@@ -409,6 +409,7 @@ class CodePairs : public ::testing::Test {
       kessari_putc('\n', out.get());
     }
     in.reset();
+    kessari_settle_output(out.get());
     out.reset();
     return file_bytes("out.txt");
   }
@@ -530,6 +531,7 @@ TEST(WesternBytes, AreKeptAsTheyWereRead) {
       kessari_putc('\n', out.get());
     }
     in.reset();
+    kessari_settle_output(out.get());
     out.reset();
     EXPECT_EQ(file_bytes("out.bib"), bytes) << code;
     // Each kept byte is one two-byte character: the brace after "Buld\xfa" stays a brace.
