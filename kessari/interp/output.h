@@ -1,20 +1,23 @@
 // The output buffer of the bibliography file: write$ appends to the pending
 // line, newline$ writes it out, and lines longer than maxprintline bytes are
-// broken at white space or, inside a word, by force with a "%" at the end,
-// never between the two bytes of a two-byte character.
+// broken at white space; a word is never cut, so a line holding a word longer
+// than that (a URL, a long cite key) is written longer.
 #pragma once
 
 #include <cstdint>
 
 namespace kessari {
 
-inline constexpr int32_t maxprintline = 79;   // longest line written, without its end
-inline constexpr int32_t minprintline = 3;    // lowest position of a break at white space
-inline constexpr int32_t continuationindent = 2;  // spaces before text continued after such a break
+inline constexpr int32_t default_maxprintline = 79;  // longest line written, without its end
+inline constexpr int32_t minprintline = 3;           // lowest position of a break at white space
+inline constexpr int32_t continuationindent = 2;     // spaces before text continued after a break
+extern int32_t maxprintline;                         // in force (KESSARI_MAX_PRINT_LINE)
 
-// Appends string S to the pending line and writes every complete line while
-// more than maxprintline bytes are pending. Past bufsize pending bytes the
-// run stops.
+// Appends string S to the pending line and writes every line that can be
+// broken off while more than maxprintline bytes are pending: at the last
+// white space of positions minprintline..maxprintline, else at the first
+// white space after them; pending text with neither waits for more. Past
+// bufsize pending bytes the run stops.
 void zaddoutpool(int32_t s);
 // Writes the pending line without its trailing white space, then a line end,
 // and empties the buffer; a line of white space only is dropped.
