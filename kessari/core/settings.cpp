@@ -1,7 +1,8 @@
 // Reading the capacity variables. Each names one capacity (or the starting
 // size of a growable table); a value that is not a decimal number, or lies
 // below the default or above the capacity's limit, is refused with one line
-// on standard error and the default stays in force.
+// on standard error and the default stays in force. Which variables were
+// taken is kept, so that a stop at a capacity can name the one that set it.
 #include "kessari/core/settings.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/pool.h"
 #include "kessari/interp/interpstate.h"
+#include "kessari/interp/output.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
@@ -21,6 +23,7 @@ struct capacitysetting {
   int32_t* capacity;
   int32_t defaultvalue;
   int32_t limit;
+  int32_t lowest = defaultvalue;  // smallest value taken
 };
 
 // Every nested function run costs a few hundred bytes of the process stack;
@@ -45,7 +48,12 @@ const capacitysetting settings[] = {
     {"KESSARI_WIZ_FN_SPACE", &wizfnspace, default_wizfnspace, maxcapacitysetting},
     {"KESSARI_ENT_INTS", &maxentints, default_maxentints, maxcapacitysetting},
     {"KESSARI_ENT_STRS", &maxentstrs, default_maxentstrs, maxcapacitysetting},
+    // A line must hold the lowest break position and a few bytes after it.
+    {"KESSARI_MAX_PRINT_LINE", &maxprintline, default_maxprintline, maxcapacitysetting, minprintline + 3},
 };
+constexpr size_t numsettings = sizeof settings / sizeof settings[0];
+
+bool taken[numsettings];  // the variable's value is in force
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -77,18 +85,21 @@ bool isprime(int32_t n) {
 
 }  // namespace
 
-int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t limit,
-                       std::string* message) {
+int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t lowest,
+                       int32_t limit, std::string* message) {
   int64_t v = 0;
   const char* why = nullptr;
-  std::string above;
+  std::string bound;
   if (!decimalvalue(value, &v)) {
     why = "is not a decimal number";
-  } else if (v < defaultvalue) {
+  } else if (v < lowest && lowest == defaultvalue) {
     why = "is below the default";
+  } else if (v < lowest) {
+    bound = "is below the smallest allowed, " + std::to_string(lowest);
+    why = bound.c_str();
   } else if (v > limit) {
-    above = "is above the largest allowed, " + std::to_string(limit);
-    why = above.c_str();
+    bound = "is above the largest allowed, " + std::to_string(limit);
+    why = bound.c_str();
   } else {
     return static_cast<int32_t>(v);
   }
@@ -104,15 +115,26 @@ int32_t zhashprimefor(int32_t size) {
 }
 
 void readcapacities() {
-  for (const capacitysetting& s : settings) {
+  for (size_t i = 0; i < numsettings; i++) {
+    const capacitysetting& s = settings[i];
     *s.capacity = s.defaultvalue;
+    taken[i] = false;
     const char* value = quarrow::getvar(s.name);
     if (!value) continue;
     std::string message;
-    *s.capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.limit, &message);
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    *s.capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.lowest, s.limit, &message);
+    if (!message.empty())
+      std::fprintf(stderr, "%s\n", message.c_str());
+    else
+      taken[i] = true;
   }
   hashprime = zhashprimefor(hashsize);
+}
+
+const char* settingvariable(const int32_t& capacity) {
+  for (size_t i = 0; i < numsettings; i++)
+    if (settings[i].capacity == &capacity && taken[i]) return settings[i].name;
+  return nullptr;
 }
 
 }  // namespace kessari

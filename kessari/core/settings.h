@@ -12,11 +12,12 @@ namespace kessari {
 // every table stays within 32 bits below it.
 inline constexpr int32_t maxcapacitysetting = 1 << 28;
 
-// What the variable NAME gives for a capacity whose default is DEFAULTVALUE
-// and whose largest sensible value is LIMIT: its decimal value, or else the
-// default, with MESSAGE (when not null) set to the line that says so.
-int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t limit,
-                       std::string* message);
+// What the variable NAME gives for a capacity whose default is DEFAULTVALUE,
+// whose smallest sensible value is LOWEST (mostly the default itself) and
+// whose largest is LIMIT: its decimal value, or else the default, with
+// MESSAGE (when not null) set to the line that says so.
+int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t lowest,
+                       int32_t limit, std::string* message);
 
 // The hash prime for a table of HASHSIZE locations: the default pair's own
 // prime, otherwise the largest prime not above 85 % of the size, so that
@@ -27,5 +28,9 @@ int32_t zhashprimefor(int32_t hashsize);
 // starting sizes of the growable tables; each rejected value writes one line
 // to standard error and keeps the default.
 void readcapacities();
+
+// The name of the variable whose value set CAPACITY (one of the capacities
+// read above, by address) for this run, or null when its default is in force.
+const char* settingvariable(const int32_t& capacity);
 
 }  // namespace kessari

@@ -11,6 +11,7 @@
 #include "kessari/core/pool.h"
 #include "kessari/core/settings.h"
 #include "kessari/interp/interpstate.h"
+#include "kessari/interp/output.h"
 #include "kessari/style/fndef.h"
 #include "tests/kessari/support/runstate.h"
 
@@ -23,7 +24,7 @@ const char* const allsettings[] = {
     "KESSARI_AUX_DEPTH",  "KESSARI_LIT_STACK",    "KESSARI_SINGLE_FN",     "KESSARI_GLOB_STRS",
     "KESSARI_GLOB_STR_SIZE", "KESSARI_ENT_STR_SIZE", "KESSARI_FN_DEPTH",   "KESSARI_POOL_SIZE",
     "KESSARI_BIB_FILES",  "KESSARI_FIELDS",       "KESSARI_WIZ_FN_SPACE",  "KESSARI_ENT_INTS",
-    "KESSARI_ENT_STRS",
+    "KESSARI_ENT_STRS",   "KESSARI_MAX_PRINT_LINE",
 };
 
 // Every test leaves the variables unset and the tables at their defaults.
@@ -65,7 +66,25 @@ TEST_F(Settings, ValuesTakenAndRefused) {
   };
   for (const auto& c : cases) {
     std::string message;
-    EXPECT_EQ(zcapacityvalue("KESSARI_BUF_SIZE", c.value, 3000, maxcapacitysetting, &message), c.used) << c.value;
+    EXPECT_EQ(zcapacityvalue("KESSARI_BUF_SIZE", c.value, 3000, 3000, maxcapacitysetting, &message), c.used) << c.value;
+    EXPECT_EQ(message, c.message) << c.value;
+  }
+  // A setting whose smallest value lies below its default (the line length).
+  struct {
+    const char* value;
+    int32_t used;
+    const char* message;
+  } lower[] = {
+      {"6", 6, ""},
+      {"40", 40, ""},
+      {"1000", 1000, ""},
+      {"5", 79, "kessari: KESSARI_MAX_PRINT_LINE=5 is below the smallest allowed, 6; using 79"},
+      {"0", 79, "kessari: KESSARI_MAX_PRINT_LINE=0 is below the smallest allowed, 6; using 79"},
+  };
+  for (const auto& c : lower) {
+    std::string message;
+    EXPECT_EQ(zcapacityvalue("KESSARI_MAX_PRINT_LINE", c.value, 79, 6, maxcapacitysetting, &message), c.used)
+        << c.value;
     EXPECT_EQ(message, c.message) << c.value;
   }
 }
@@ -86,12 +105,21 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
   setenv("KESSARI_LIT_STACK", "-1", 1);
   setenv("KESSARI_POOL_SIZE", "100000", 1);
   setenv("KESSARI_WIZ_FN_SPACE", "-1", 1);
+  setenv("KESSARI_MAX_PRINT_LINE", "2", 1);
   testing::internal::CaptureStderr();
   readcapacities();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "kessari: KESSARI_MAX_CITES=many is not a decimal number; using 5000\n"
             "kessari: KESSARI_LIT_STACK=-1 is below the default; using 100\n"
-            "kessari: KESSARI_WIZ_FN_SPACE=-1 is below the default; using 0\n");
+            "kessari: KESSARI_WIZ_FN_SPACE=-1 is below the default; using 0\n"
+            "kessari: KESSARI_MAX_PRINT_LINE=2 is below the smallest allowed, 6; using 79\n");
+  // Only a value taken counts as set: a stop at that capacity names it.
+  EXPECT_STREQ(settingvariable(bufsize), "KESSARI_BUF_SIZE");
+  EXPECT_STREQ(settingvariable(poolsize), "KESSARI_POOL_SIZE");
+  EXPECT_EQ(settingvariable(maxcites), nullptr);
+  EXPECT_EQ(settingvariable(maxstrings), nullptr);
+  EXPECT_EQ(settingvariable(maxprintline), nullptr);
+  EXPECT_EQ(maxprintline, 79);
   EXPECT_EQ(bufsize, 12000);
   EXPECT_EQ(hashsize, 100000);
   EXPECT_EQ(hashprime, 84991);
@@ -104,6 +132,7 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
   // Unset again, every capacity is back at its default.
   for (const char* name : allsettings) unsetenv(name);
   readcapacities();
+  EXPECT_EQ(settingvariable(bufsize), nullptr);
   EXPECT_EQ(bufsize, 3000);
   EXPECT_EQ(hashsize, 35307);
   EXPECT_EQ(hashprime, 30011);
