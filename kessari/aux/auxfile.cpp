@@ -296,6 +296,38 @@ static bool hasauxextension() {
   return tokenlength() >= n && zstreqbuf(sauxextension, buffer, bufptr2 - n, n);
 }
 
+static std::string pooltext(int32_t s) {
+  return std::string(reinterpret_cast<const char*>(strpool + strstart[s]), static_cast<size_t>(length(s)));
+}
+
+// What became of a nested auxiliary file.
+enum class nested { opened, readbefore, missing };
+
+// Opens the nested file named in auxlist at auxptr. The typesetter names
+// nested files relative to the folder it writes into, so a run on
+// "build/doc" looks for one not found as named in the folder of the
+// top-level file; found there, its longer name stands in auxlist and is
+// the one checked for having been read before.
+static nested opennested() {
+  zstartname(auxlist[auxptr]);
+  if (kessari_open_input(&auxfile[auxptr], -1, "r")) return nested::opened;
+  std::string top = pooltext(auxlist[0]);
+  std::string name = pooltext(auxlist[auxptr]);
+  size_t slash = top.rfind('/');
+  if (slash == std::string::npos || name[0] == '/') return nested::missing;
+  std::string path = top.substr(0, slash + 1) + name;
+  int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>(path.data()), 0, static_cast<int32_t>(path.size()),
+                           hclass_auxfile, true);
+  if (hashfound) {
+    auxlist[auxptr] = hashstr[loc];
+    return nested::readbefore;
+  }
+  zstartname(hashstr[loc]);
+  if (!kessari_open_input(&auxfile[auxptr], -1, "r")) return nested::missing;
+  auxlist[auxptr] = hashstr[loc];
+  return nested::opened;
+}
+
 void auxinputcommand() {
   bufptr2++;
   if (!scanargument(false)) return;
@@ -314,16 +346,9 @@ void auxinputcommand() {
   }
   int32_t loc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_auxfile, true);
   auxlist[auxptr] = hashstr[loc];
-  if (hashfound) {
-    printtext("Already encountered file ");
-    printauxname();
-    auxptr--;
-    auxerrprint();
-    return;
-  }
-  zstartname(auxlist[auxptr]);
-  if (!kessari_open_input(&auxfile[auxptr], -1, "r")) {
-    printtext("I couldn't open auxiliary file ");
+  nested found = hashfound ? nested::readbefore : opennested();
+  if (found != nested::opened) {
+    printtext(found == nested::readbefore ? "Already encountered file " : "I couldn't open auxiliary file ");
     printauxname();
     auxptr--;
     auxerrprint();
