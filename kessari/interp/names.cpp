@@ -281,7 +281,13 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
       skipstuffatspbracelevelgreaterthanone(sp);
       continue;
     }
-    if (!isletter(c)) continue;
+    bool letter = isletter(c);
+    if (c >= 0x80 && sp.ptr < sp.end && strpool[sp.ptr] >= 0x80) {
+      // a two-byte character is one letter, so one report
+      letter = letter || isletter(strpool[sp.ptr]);
+      sp.ptr++;
+    }
+    if (!letter) continue;
     if (alphafound || !choosepart(c, g)) {
       bracelvloneletterscomplaint(f);
       g.tobewritten = false;

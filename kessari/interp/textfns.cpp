@@ -191,16 +191,17 @@ int32_t purifyspecialchar(int32_t p, int32_t& q, int32_t& level) {
   return p;
 }
 
-// Bytes [from, to) of s, widened so that no two-byte character is cut.
-void keepwholechars(int32_t s, int32_t& from, int32_t& to) {
-  int32_t base = strstart[s], len = length(s);
+// The first byte of the two-byte character that boundary P of the LEN bytes
+// at T falls inside, or -1 when P lies between characters. A first byte with
+// nothing after it, at the very end, is a character of its own.
+int32_t splitcharat(const uint8_t* t, int32_t len, int32_t p) {
   int32_t k = 0;
-  while (k < len) {
-    int32_t next = k + (strpool[base + k] >= 0x80 ? 2 : 1);
-    if (from > k && from < next) from = k;
-    if (to > k && to < next) to = next <= len ? next : to - 1;
+  while (k < p) {
+    int32_t next = t[k] >= 0x80 && k + 1 < len ? k + 2 : k + 1;
+    if (p < next) return k;
     k = next;
   }
+  return -1;
 }
 
 // Measures the special character whose first backslash is at P (level 1).
@@ -358,6 +359,32 @@ void xpurify() {
   addpoolbufandpush();
 }
 
+byterange substringrange(const uint8_t* t, int32_t len, int32_t i, int32_t n) {
+  if (n >= len && (i == 1 || i == -1)) return {0, len};
+  if (n <= 0 || i == 0 || i > len || i < -len) return {0, 0};
+  byterange r;
+  if (i > 0) {
+    if (n > len + 1 - i) n = len + 1 - i;
+    r.from = i - 1;
+    r.to = r.from + n;
+  } else {
+    int32_t j = -i;
+    if (n > len + 1 - j) n = len + 1 - j;
+    r.to = len + 1 - j;
+    r.from = r.to - n;
+  }
+  // both boundaries are placed by the characters of the unmoved range
+  int32_t first = splitcharat(t, len, r.from), last = splitcharat(t, len, r.to);
+  if (i > 0) {
+    if (first >= 0) r.from = first + 2;
+    if (last >= 0) r.to = last > r.from ? last : last + 2;
+  } else {
+    if (last >= 0) r.to = last;
+    if (first >= 0) r.from = first + 2 < r.to ? first + 2 : first;
+  }
+  return r;
+}
+
 void xsubstring() {
   int32_t n, i, s;
   uint8_t nkind, ikind, skind;
@@ -369,33 +396,21 @@ void xsubstring() {
     zpushlitstk(snull, litkind_str);
     return;
   }
-  int32_t len = length(s);
-  if (n >= len && (i == 1 || i == -1)) {
+  int32_t start = strstart[s], len = length(s);
+  byterange r = substringrange(strpool + start, len, i, n);
+  if (r.from == 0 && r.to == len) {
     repushstring(s);
     return;
   }
-  if (n <= 0 || i == 0 || i > len || i < -len) {
+  if (r.from == r.to) {
     zpushlitstk(snull, litkind_str);
     return;
   }
-  int32_t from, to;
-  if (i > 0) {
-    if (n > len + 1 - i) n = len + 1 - i;
-    from = i - 1;
-    to = from + n;
-  } else {
-    int32_t j = -i;
-    if (n > len + 1 - j) n = len + 1 - j;
-    to = len + 1 - j;
-    from = to - n;
-  }
-  keepwholechars(s, from, to);
-  int32_t start = strstart[s];
   if (i == 1 && istemporary(s)) {
-    poolptr = start + to;
+    poolptr = start + r.to;
   } else {
-    strroom(to - from);
-    copypoolbytes(start + from, start + to);
+    strroom(r.to - r.from);
+    copypoolbytes(start + r.from, start + r.to);
   }
   pushnewstring();
 }

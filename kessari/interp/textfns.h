@@ -27,6 +27,22 @@ void zcheckbracelevel(int32_t s);
 // Warning that S isn't brace-balanced (counted as a warning).
 void zbracesunbalancedcomplaint(int32_t s);
 
+// The bytes [from, to) of a string that substring$ takes.
+struct byterange {
+  int32_t from;
+  int32_t to;
+};
+
+// The range substring$ takes from the LEN bytes at T for start I and length
+// N, both in bytes. A beginning that falls inside a two-byte character moves
+// forward past it and an end moves back to its first byte; where that would
+// leave no byte, the boundary the count runs towards (the end for a positive
+// start, the beginning for a negative one) moves the other way instead, so
+// the range is that one character. So a walk that takes a string apart from
+// either end moves by one character a turn, and an index copy gives the
+// string back, never cutting or doubling a character.
+byterange substringrange(const uint8_t* t, int32_t len, int32_t i, int32_t n);
+
 // change.case$ met a conversion type it doesn't know: the run stops.
 [[noreturn]] void caseconversionconfusion();
 

@@ -16,6 +16,12 @@ namespace {
 
 const std::string kanji = "\xA4\xA2";
 
+std::string repeated(const std::string& s, int n) {
+  std::string r;
+  for (int k = 0; k < n; k++) r += s;
+  return r;
+}
+
 int32_t location(const std::string& name, uint8_t cls, int32_t value) {
   int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>(name.data()), 0,
                            static_cast<int32_t>(name.size()), hclass_stylefn, true);
@@ -61,6 +67,8 @@ TEST(Assignment, StringEntryVariablesKeepAtMost250BytesAndNoHalfCharacter) {
       {std::string(249, 'a') + kanji, std::string(249, 'a')},
       {std::string(248, 'a') + kanji + "b", std::string(248, 'a') + kanji},
       {"ab\x7F" "cd", "ab"},
+      // only two-byte characters after one byte: the limit falls inside one
+      {"a" + repeated(kanji, 125), "a" + repeated(kanji, 124)},
   };
   for (const auto& c : cases) {
     oneentry();

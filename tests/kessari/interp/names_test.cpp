@@ -34,6 +34,9 @@ TEST(NumNames, CountsSeparatedNames) {
       {natsume + euc("，") + akutagawa, 2},
       {natsume + euc("、"), 1},
       {natsume, 1},
+      {euc("漱石"), 1},
+      {euc("夏目") + "\xC6", 1},
+      {"A and " + euc("漱石") + "\xC6", 2},
   };
   for (const auto& [list, expected] : cases) {
     for (bool temporary : {false, true}) {
@@ -156,6 +159,10 @@ TEST(FormatName, JapaneseNames) {
       // a list ending in the comma has one name, and the comma is no part of it
       {natsume + euc("、"), 1, "{ll}", euc("漱石")},
       {list, 3, "{ll}", euc("龍之介"), {"There aren't 3 names in \"" + list + "\""}},
+      // names made only of two-byte characters, one ending in a first byte alone
+      {euc("漱石"), 1, "{ll}/{f.}", euc("漱石") + "/"},
+      {euc("夏目 漱石"), 1, "{l.}{f.}", euc("漱.夏.")},
+      {euc("夏目 漱石") + "\xC6", 1, "{ll}, {f.}", euc("漱石") + "\xC6, " + euc("夏.")},
   };
   for (const namecase& c : cases) expect_formatted(c);
 }
@@ -182,6 +189,13 @@ TEST(FormatName, ReportsAboutTheFormat) {
       {"John Smith", 1, "x{ll", "x", {"Warning--\"x{ll\" isn't a brace-balanced string"}},
   };
   for (const namecase& c : cases) expect_formatted(c);
+  // a two-byte letter is one letter: one report, not one per byte
+  for (const std::string& format : {"{" + euc("名") + "}{ll}", "{ll" + euc("名") + "}"}) {
+    outcome r = run_builtin(xformatname, {str("John Smith"), num(1), str(format)});
+    EXPECT_EQ(r.text, format[1] == 'l' ? "" : "Smith") << format;
+    expect_messages(r.messages, {"The format string \"" + format + "\" has an illegal brace-level-1 letter"});
+    EXPECT_EQ(errcount, 1) << format;
+  }
   outcome r = run_builtin(xformatname, {str("John Smith"), str("1"), str("{ll}")});
   EXPECT_EQ(r.text, "");
   expect_messages(r.messages, {"\"1\" is a string literal, not an integer,"});

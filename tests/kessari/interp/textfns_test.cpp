@@ -85,6 +85,9 @@ TEST(ChangeCase, ConvertsByRule) {
       {"{\\c c}", "u", "{\\c C}"},
       {euc("日本") + " abc", "u", euc("日本") + " ABC"},
       {euc("日本") + " ABC", "l", euc("日本") + " abc"},
+      // a first byte with nothing after it, at the very end
+      {"AB\xC6", "t", "Ab\xC6"},
+      {"ab\xC6", "u", "AB\xC6"},
   };
   for (const row& c : rows) {
     outcome r = run_builtin(xchangecase, {tmp(c.input), str(c.conversion)});
@@ -133,17 +136,20 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
       {"x}}y", "xy"},
       {euc("夏目　漱石"), euc("夏目　漱石")},
       {euc("日本") + "-" + euc("語"), euc("日本") + " " + euc("語")},
+      {"a-\xC6", "a \xC6"},
   };
   for (const textcase& c : cases) expect_string_result(xpurify, c);
 }
 
-TEST(Substring, CountsBytesAndNeverSplitsACharacter) {
+TEST(Substring, CountsBytesAndMovesBoundariesOutOfCharacters) {
   struct row {
     std::string input;
     int32_t start, count;
     std::string expected;
   };
-  const std::string nihongo = euc("日本語");
+  const std::string ri = euc("日"), hon = euc("本"), go = euc("語"), lone = "\xC6";
+  const std::string begins = ri + "ab", ends = "ab" + ri, only = ri + hon + go, inside = "a" + ri + "b";
+  const int32_t max = 20000;  // as global.max$ would give
   const row rows[] = {
       {"abcdef", 1, 10, "abcdef"},
       {"abcdef", -1, 6, "abcdef"},
@@ -158,15 +164,79 @@ TEST(Substring, CountsBytesAndNeverSplitsACharacter) {
       {"abcdef", -1, 2, "ef"},
       {"abcdef", -2, 3, "cde"},
       {"abcdef", -3, 10, "abcd"},
-      {nihongo, 1, 1, euc("日")},
-      {nihongo, 2, 2, euc("日本")},
-      {nihongo, 3, 2, euc("本")},
-      {nihongo, -1, 1, euc("語")},
-      {nihongo, -2, 1, euc("語")},
-      {"a" + euc("日") + "b", 2, 1, euc("日")},
-      {"a" + euc("日") + "b", 3, 1, euc("日")},
-      // a lone first byte at the very end is dropped rather than read past
-      {"a\xC6", 2, 1, ""},
+      // begins with a two-byte character: bytes 1-2 are its halves
+      {begins, 1, 1, ri},
+      {begins, 1, 2, ri},
+      {begins, 1, 3, ri + "a"},
+      {begins, 1, max, begins},
+      {begins, 2, 1, ""},
+      {begins, 2, 2, "a"},
+      {begins, 2, 3, "ab"},
+      {begins, 2, max, "ab"},
+      {begins, -1, 1, "b"},
+      {begins, -1, 3, "ab"},
+      {begins, -2, 2, "a"},
+      {begins, -2, max, ri + "a"},
+      {begins, -3, 1, ri},
+      {begins, -4, 2, ""},
+      // ends with one: bytes 3-4
+      {ends, 1, 1, "a"},
+      {ends, 1, 3, "ab"},
+      {ends, 2, max, "b" + ri},
+      {ends, 3, 1, ri},
+      {ends, 3, 2, ri},
+      {ends, 4, 1, ""},
+      {ends, -1, 1, ri},
+      {ends, -1, 2, ri},
+      {ends, -1, 3, "b" + ri},
+      {ends, -2, 1, ""},
+      {ends, -2, 2, "b"},
+      {ends, -2, max, "ab"},
+      {ends, -3, 2, "ab"},
+      // made only of two-byte characters
+      {only, 1, 1, ri},
+      {only, 1, 3, ri},
+      {only, 1, 5, ri + hon},
+      {only, 2, 1, ""},
+      {only, 2, 2, hon},
+      {only, 2, 3, hon},
+      {only, 2, max, hon + go},
+      {only, 3, 1, hon},
+      {only, 5, max, go},
+      {only, 6, 1, ""},
+      {only, -1, 1, go},
+      {only, -1, 3, go},
+      {only, -1, 5, hon + go},
+      {only, -2, 1, ""},
+      {only, -2, max, ri + hon},
+      {only, -3, 1, hon},
+      {only, -3, 3, hon},
+      {ri, 2, max, ""},
+      {ri, -2, max, ""},
+      {ri, 1, 1, ri},
+      {ri, -1, 1, ri},
+      // one in the middle
+      {inside, 1, 2, "a"},
+      {inside, 2, 1, ri},
+      {inside, 2, 2, ri},
+      {inside, 3, 1, ""},
+      {inside, 3, 2, "b"},
+      {inside, -2, 1, ri},
+      {inside, -2, 2, ri},
+      {inside, -3, 1, ""},
+      // a lone first byte at the very end is a character of its own
+      {"a" + ri + lone, 4, 1, lone},
+      {"a" + ri + lone, 3, 1, ""},
+      {"a" + ri + lone, 3, 2, lone},
+      {"a" + ri + lone, 1, 3, "a" + ri},
+      {"a" + ri + lone, 2, max, ri + lone},
+      {"a" + ri + lone, -1, 1, lone},
+      {"a" + ri + lone, -2, max, "a" + ri},
+      {lone, 1, 1, lone},
+      {lone, 2, 1, ""},
+      // a full-width comma removed from the end
+      {euc("東西書店，"), -1, 1, euc("，")},
+      {euc("東西書店，"), -2, max, euc("東西書店")},
   };
   for (const row& c : rows) {
     for (bool temporary : {false, true}) {
@@ -225,6 +295,9 @@ TEST(TextPrefix, KeepsCharactersWholeAndClosesGroups) {
       {euc("日本"), 2, euc("日")},
       {euc("日本"), 3, euc("日本")},
       {"a" + euc("日本"), 2, "a" + euc("日")},
+      {euc("日本語"), 5, euc("日本語")},
+      {"a\xC6", 2, "a\xC6"},
+      {"a\xC6", 9, "a\xC6"},
   };
   for (const row& c : rows) expect_string_result(xtextprefix, {c.input, c.expected}, {num(c.count)});
 }
