@@ -13,6 +13,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "kessari/database/dbstate.h"
 #include "quarrow/quarrow.h"
@@ -50,6 +51,16 @@ void allocateauxtables() {
   citelist = sizetable(citelist, maxcites);
   bibfile = sizetable(bibfile, maxbibfiles);
   biblist = sizetable(biblist, maxbibfiles);
+}
+
+bool growcitetables() {
+  int32_t newcap = 0;
+  if (!growncapacity(maxcites, &newcap)) return false;
+  logreallocated("cite_list", 4, newcap, maxcites);
+  citelist = sizetable(citelist, newcap);
+  growdbcitetables(maxcites, newcap);
+  maxcites = newcap;
+  return true;
 }
 
 // The growth notes are written as if each slot were four bytes wide, the
@@ -223,7 +234,7 @@ void auxcitationcommand() {
     }
     citeloc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_cite, true);
     if (hashfound) confusionstop("Cite hash error");
-    if (citeptr == maxcites) {
+    if (citeptr == maxcites && !growcitetables()) {
       printatoken();
       printtext(" is the key:\n");
       overflowstop("number of cite keys ", maxcites);

@@ -46,6 +46,9 @@ extern bool bstseen;
 extern int32_t commandnum;   // command of the current line (or database command)
 
 void allocateauxtables();
+// Doubles the cite list and the per-citation tables of the database reader
+// with it, unless KESSARI_MAX_CITES fixed their size; false when they stay.
+bool growcitetables();
 // Grows biblist, bibfile and spreamble together by bibfilegrowth.
 void growbibtables();
 

@@ -1,7 +1,10 @@
-// The line and scratch buffers, allocated once at start from `bufsize`.
+// The line and scratch buffers, allocated at start from `bufsize` and grown
+// together when a line or a text outgrows them.
 #include "kessari/core/buffer.h"
 
 #include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/settings.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
@@ -26,6 +29,20 @@ void allocatebuffers() {
   exbuf = allocate(exbuf, bufsize > entstrsize ? bufsize : entstrsize);
   svbuffer = allocate(svbuffer, bufsize);
   outbuf = allocate(outbuf, bufsize);
+}
+
+bool growbuffers() {
+  int32_t newsize = 0;
+  if (!growncapacity(bufsize, &newsize)) return false;
+  logreallocated("buffer", 1, newsize, bufsize);
+  bufsize = newsize;
+  allocatebuffers();
+  return true;
+}
+
+void bufferroom(int32_t n, const char* limitname) {
+  while (n > bufsize)
+    if (!growbuffers()) overflowstop(limitname, bufsize);
 }
 
 }  // namespace kessari

@@ -22,5 +22,12 @@ extern uint8_t* outbuf;   // the pending line of the bibliography file
 
 // Allocates the four buffers from `bufsize`, each with `bufferslack` spare bytes.
 void allocatebuffers();
+// Doubles `bufsize` and grows the four buffers with it, their contents kept,
+// unless KESSARI_BUF_SIZE fixed the size; false when they stay. Every
+// pointer into a buffer is then stale.
+bool growbuffers();
+// Makes the buffers hold at least N bytes, or else stops the run with the
+// overflow named LIMITNAME.
+void bufferroom(int32_t n, const char* limitname = "buffer size ");
 
 }  // namespace kessari

@@ -25,7 +25,7 @@ inline constexpr int32_t default_entstrsize = 250;      // bytes one string entr
 inline constexpr int32_t default_litstksize = 100;      // literal stack
 inline constexpr int32_t default_singlefnspace = 100;   // items of one function definition
 inline constexpr int32_t default_maxglobstrs = 20;      // string global variables
-inline constexpr int32_t default_globstrsize = 3000;    // bytes of one string global
+inline constexpr int32_t default_globstrsize = 20000;   // bytes of one string global
 extern int32_t maxcites;
 extern int32_t auxstacksize;
 extern int32_t maxbibfiles;

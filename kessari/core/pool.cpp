@@ -10,6 +10,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "runtime/runtime.h"
 #include "quarrow/quarrow.h"
@@ -26,7 +27,7 @@ int32_t* strstart = nullptr;
 int32_t poolptr = 0;
 int32_t strptr = 1;
 
-int32_t* hashchain = nullptr;
+int32_t* hashbucket = nullptr;
 int32_t* hashstr = nullptr;
 uint8_t* hashclass = nullptr;
 int32_t* hashvalue = nullptr;
@@ -44,25 +45,60 @@ void allocatepool() {
   std::memset(strstart, 0, (static_cast<size_t>(maxstrings) + 1) * sizeof(int32_t));
 }
 
-void allocatehashtable() {
-  hashchain = sizetable(hashchain, hashsize);
-  hashstr = sizetable(hashstr, hashsize);
-  hashclass = sizetable(hashclass, hashsize);
-  hashvalue = sizetable(hashvalue, hashsize);
-  fnclass = sizetable(fnclass, hashsize);
-  hashlinks = sizetable(hashlinks, hashsize);
+// The locations 1..hashsize, each array indexed by location.
+static void sizelocations(int32_t size) {
+  hashstr = sizetable(hashstr, size);
+  hashclass = sizetable(hashclass, size);
+  hashvalue = sizetable(hashvalue, size);
+  fnclass = sizetable(fnclass, size);
+  hashlinks = sizetable(hashlinks, size);
 }
 
-void clearhashtable() {
-  for (int32_t k = 0; k <= hashsize; k++) {
-    hashchain[k] = 0;
+static void clearlocations(int32_t from, int32_t to) {
+  for (int32_t k = from; k <= to; k++) {
     hashstr[k] = 0;
     hashclass[k] = 0;
     hashvalue[k] = 0;
     fnclass[k] = 0;
     hashlinks[k] = hashlink{};
   }
-  hashused = hashsize + 1;
+}
+
+void allocatehashtable() {
+  sizelocations(hashsize);
+  hashbucket = sizetable(hashbucket, hashprime);
+}
+
+void clearhashtable() {
+  clearlocations(0, hashsize);
+  std::memset(hashbucket, 0, static_cast<size_t>(hashprime) * sizeof(int32_t));
+  hashused = 0;
+}
+
+// Every location's chain is found again from its key, so the locations (which
+// compiled bodies, cite lists and types hold) stay where they are; only the
+// chains change.
+static void rehash() {
+  hashbucket = sizetable(hashbucket, hashprime);
+  std::memset(hashbucket, 0, static_cast<size_t>(hashprime) * sizeof(int32_t));
+  for (int32_t p = hashused; p >= 1; p--) {
+    int32_t& head = hashbucket[hashlinks[p].key % static_cast<uint32_t>(hashprime)];
+    hashlinks[p].next = head;
+    head = p;
+  }
+}
+
+// The table doubles when every location is taken, unless KESSARI_HASH_SIZE
+// fixed its size; the chains then spread over the new size's prime.
+static void growhashtable() {
+  int32_t newsize = 0;
+  if (!growncapacity(hashsize, &newsize)) overflowstop("hash size ", hashsize);
+  logreallocated("hash_table", static_cast<int>(sizeof(hashlink) + 10), newsize, hashsize);
+  sizelocations(newsize);
+  clearlocations(hashsize + 1, newsize);
+  hashsize = newsize;
+  hashprime = zhashprimefor(hashsize);
+  rehash();
 }
 
 void clearpool() {
@@ -81,8 +117,19 @@ void strroom(int32_t n) {
   while (poolptr + n > poolsize) pooloverflow();
 }
 
+// The string table doubles when it is full, unless KESSARI_MAX_STRINGS fixed
+// its size; the new starts are zeroed as at allocation.
+static void growstrings() {
+  int32_t newcap = 0;
+  if (!growncapacity(maxstrings, &newcap)) overflowstop("number of strings ", maxstrings);
+  logreallocated("str_start", 4, newcap, maxstrings);
+  strstart = sizetable(strstart, newcap);
+  std::memset(strstart + maxstrings + 1, 0, static_cast<size_t>(newcap - maxstrings) * sizeof(int32_t));
+  maxstrings = newcap;
+}
+
 int32_t makestring() {
-  if (strptr == maxstrings) overflowstop("number of strings ", maxstrings);
+  if (strptr == maxstrings) growstrings();
   strptr++;
   strstart[strptr] = poolptr;
   return strptr - 1;
@@ -110,67 +157,45 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
     if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] -= 'a' - 'A';
 }
 
-// The first-try location of a text and, in *KEY, a wider hash of it. The
-// keys of a chain are compared before their texts: the first-try location
-// spreads short keys of one pattern poorly, so chains grow long, and most of
-// their strings would otherwise be fetched from the pool only to differ.
-static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l, uint32_t* key) {
-  int32_t h = 0;
-  uint32_t wide = 2166136261u;
-  for (int32_t k = j; k < j + l; k++) {
-    h = h + h + buf[k];
-    while (h >= hashprime) h -= hashprime;
-    wide = (wide ^ buf[k]) * 16777619u;
-  }
-  *key = wide;
-  return h + 1;
+// The wide hash of a text (FNV-1a). It picks the text's chain and, kept at
+// each location, lets a lookup skip nearly every text compare on the way:
+// look-alike keys (key0000123, key0000124 ...) spread over all chains, where
+// a shift-and-add remainder would crowd thousands of them into a few.
+static uint32_t widehash(const uint8_t* text, int32_t l) {
+  uint32_t h = 2166136261u;
+  for (int32_t k = 0; k < l; k++) h = (h ^ text[k]) * 16777619u;
+  return h;
 }
 
-// A free location for a collision, taken downwards from the top of the table.
-static int32_t freelocation() {
-  do {
-    if (hashused == 1) overflowstop("hash size ", hashsize);
-    hashused--;
-  } while (hashstr[hashused] != 0);
-  return hashused;
-}
-
+// Texts that exist in another class share that class's string: the string of
+// a text is made once, by its first entry.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
-  uint32_t key;
-  int32_t p = firstlocation(buf, j, l, &key);
+  const uint32_t key = widehash(buf + j, l);
   int32_t oldstring = 0;
   hashfound = false;
-  for (;;) {
-    const hashlink link = hashlinks[p];
-    if (link.key == key && hashstr[p] > 0 && zstreqbuf(hashstr[p], buf, j, l)) {
-      if (hashclass[p] == ilk) {
-        hashfound = true;
-        return p;
-      }
-      oldstring = hashstr[p];
+  for (int32_t p = hashbucket[key % static_cast<uint32_t>(hashprime)]; p != 0; p = hashlinks[p].next) {
+    if (hashlinks[p].key != key || !zstreqbuf(hashstr[p], buf, j, l)) continue;
+    if (hashclass[p] == ilk) {
+      hashfound = true;
+      return p;
     }
-    if (link.next != 0) {
-      p = link.next;
-      continue;
-    }
-    if (!insertit) return p;
-    if (hashstr[p] > 0) {
-      int32_t q = freelocation();
-      hashchain[p] = q;
-      hashlinks[p].next = q;
-      p = q;
-    }
-    if (oldstring > 0) {
-      hashstr[p] = oldstring;
-    } else {
-      strroom(l);
-      for (int32_t k = j; k < j + l; k++) strpool[poolptr++] = buf[k];
-      hashstr[p] = makestring();
-    }
-    hashclass[p] = ilk;
-    hashlinks[p].key = key;
-    return p;
+    oldstring = hashstr[p];
   }
+  if (!insertit) return 0;
+  if (hashused == hashsize) growhashtable();
+  const int32_t p = ++hashused;
+  if (oldstring > 0) {
+    hashstr[p] = oldstring;
+  } else {
+    strroom(l);
+    for (int32_t k = j; k < j + l; k++) strpool[poolptr++] = buf[k];
+    hashstr[p] = makestring();
+  }
+  hashclass[p] = ilk;
+  int32_t& head = hashbucket[key % static_cast<uint32_t>(hashprime)];
+  hashlinks[p] = hashlink{key, head};
+  head = p;
+  return p;
 }
 
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {

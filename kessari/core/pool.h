@@ -10,10 +10,12 @@
 namespace kessari {
 
 // Capacities; every table is allocated from the variable in force at start.
+// The string table and the hash table double when full, unless their
+// variable fixed their size.
 inline constexpr int32_t default_maxstrings = 35000;  // strings are numbered 1..maxstrings-1
 inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; grown by this much
 inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
-inline constexpr int32_t default_hashprime = 30011;   // first-try locations are 1..hashprime
+inline constexpr int32_t default_hashprime = 30011;   // chains of the default size
 extern int32_t maxstrings;
 extern int32_t poolsize;
 extern int32_t hashsize;
@@ -55,21 +57,23 @@ inline constexpr uint8_t fclass_strentryvar = 6;
 inline constexpr uint8_t fclass_intglobalvar = 7;
 inline constexpr uint8_t fclass_strglobalvar = 8;
 
-// Hash table, each array indexed by location 1..hashsize (hashsize + 1 entries).
-extern int32_t* hashchain;  // next location of the chain, 0 at its end
+// Hash table: locations 1..hashsize, handed out in order and never moved
+// (other tables hold them), each array indexed by location (hashsize + 1
+// entries); a text's chain is the one its wide hash picks among hashprime.
+extern int32_t* hashbucket; // first location of each chain, 0 when empty
 extern int32_t* hashstr;    // string held there, 0 while free
 extern uint8_t* hashclass;
 extern int32_t* hashvalue;  // meaning depends on the class
 extern uint8_t* fnclass;    // function class of an hclass_stylefn name
 // What a lookup walks, side by side in one place: the wide hash of the
-// string held at a location (to skip most text compares) and the location's
-// chain link (the same as hashchain).
+// string held at a location (to skip most text compares, and to find the
+// chain again when the table grows) and the next location of its chain.
 struct hashlink {
   uint32_t key = 0;
   int32_t next = 0;
 };
 extern hashlink* hashlinks;
-extern int32_t hashused;    // lowest location taken for a collision; hashsize + 1 at start
+extern int32_t hashused;    // locations taken, 1..hashused
 extern bool hashfound;      // result of the last zstrlookup
 extern int32_t predefloc;   // location entered by the last zpredefine
 
@@ -109,6 +113,7 @@ void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len);
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 
 // Finds BUF[J .. J+L) in class ILK; enters it when absent and INSERTIT.
+// Returns its location, or 0 when it is absent and not entered.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit);
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
 void zzbuildin(const char* pds, int32_t len, int32_t* fnhashloc, int32_t bltinnum);

@@ -131,6 +131,12 @@ void readcapacities() {
   hashprime = zhashprimefor(hashsize);
 }
 
+bool growncapacity(const int32_t& capacity, int32_t* newcap) {
+  if (settingvariable(capacity) || capacity >= maxcapacitysetting) return false;
+  *newcap = capacity < maxcapacitysetting / 2 ? (capacity > 0 ? 2 * capacity : 1) : maxcapacitysetting;
+  return true;
+}
+
 const char* settingvariable(const int32_t& capacity) {
   for (size_t i = 0; i < numsettings; i++)
     if (settings[i].capacity == &capacity && taken[i]) return settings[i].name;

@@ -19,15 +19,21 @@ inline constexpr int32_t maxcapacitysetting = 1 << 28;
 int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t lowest,
                        int32_t limit, std::string* message);
 
-// The hash prime for a table of HASHSIZE locations: the default pair's own
-// prime, otherwise the largest prime not above 85 % of the size, so that
-// first-try locations stay below the collision area at the top.
+// The hash prime, the number of chains, for a table of HASHSIZE locations:
+// the default pair's own prime, otherwise the largest prime not above 85 %
+// of the size.
 int32_t zhashprimefor(int32_t hashsize);
 
 // Reads every capacity variable, setting the capacities in force and the
 // starting sizes of the growable tables; each rejected value writes one line
 // to standard error and keeps the default.
 void readcapacities();
+
+// True when CAPACITY (one of the capacities read above) is set to grow: its
+// variable was not set, so its value is only where its tables start. The
+// new value of one growth is then in *NEWCAP: twice as large, within the
+// largest setting. A capacity set by its variable stays a hard limit.
+bool growncapacity(const int32_t& capacity, int32_t* newcap);
 
 // The name of the variable whose value set CAPACITY (one of the capacities
 // read above, by address) for this run, or null when its default is in force.

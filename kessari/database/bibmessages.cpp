@@ -120,7 +120,7 @@ void hashciteconfusion() { confusionstop("Cite hash error"); }
 
 // The key that would be one too many is the one at citeloc.
 void zcheckciteoverflow(int32_t c) {
-  if (c < maxcites) return;
+  if (c < maxcites || growcitetables()) return;
   zprintapoolstr(hashstr[citeloc]);
   printtext(" is the key:");
   printanewline();

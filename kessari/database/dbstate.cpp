@@ -47,7 +47,18 @@ int32_t citeparentptr = 0;
 int32_t citexptr = 0;
 int32_t svptr1 = 0, svptr2 = 0;
 
-int32_t undefinedtype() { return hashsize + 1; }
+int32_t undefinedtype() { return INT32_MAX; }
+
+void growdbcitetables(int32_t oldcap, int32_t newcap) {
+  citeinfo = sizetable(citeinfo, newcap);
+  typelist = sizetable(typelist, newcap);
+  entryexists = sizetable(entryexists, newcap);
+  for (int32_t c = oldcap; c <= newcap; c++) {
+    citeinfo[c] = 0;
+    typelist[c] = emptytype;
+    entryexists[c] = false;
+  }
+}
 
 void allocatedbtables() {
   entryints = sizetable(entryints, maxentints);

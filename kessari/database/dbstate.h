@@ -30,6 +30,10 @@ inline constexpr int32_t missingfield = 0;  // fieldinfo: the field has no value
 inline constexpr uint8_t entstrend = 127;   // ends the text of a string entry variable
 int32_t undefinedtype();                    // typelist: the type has no style function
 
+// Grows the three per-citation tables to NEWCAP + 1 entries, the new ones
+// empty (no count, no type, no entry); called as the cite list grows.
+void growdbcitetables(int32_t oldcap, int32_t newcap);
+
 // The unit being read (commands and entries).
 extern bool atbibcommand;       // a database command, not an entry
 extern uint8_t rightouterdelim; // ')' or '}', closing the unit

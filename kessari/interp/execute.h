@@ -16,7 +16,9 @@ namespace kessari {
 // stay readable until the pool is written again). Push and pop are defined
 // here so that every built-in gets them without a call; their rare paths
 // are out of line.
-[[noreturn]] void litstackoverflow();
+// Doubles the stack, its entries kept, unless KESSARI_LIT_STACK fixed its
+// size: then the run stops.
+void growlitstack();
 // An empty pop leaves *POPLIT as it was; its kind says there is no value.
 void popemptystack(int32_t* poplit, uint8_t* poptype);
 [[noreturn]] void nontoptopstring();
@@ -27,7 +29,7 @@ inline bool istemporary(int32_t s) { return s >= cmdstrptr; }
 inline void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
   litstack[litstkptr] = pushlt;
   litstktype[litstkptr] = pushtype;
-  if (litstkptr == litstksize) litstackoverflow();
+  if (litstkptr == litstksize) growlitstack();
   litstkptr++;
 }
 

@@ -3,6 +3,8 @@
 #include "kessari/interp/interpstate.h"
 
 #include "kessari/core/driver.h"
+#include "kessari/core/messages.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 
 namespace kessari {
@@ -33,11 +35,25 @@ void allocateinterptables() {
   globalstrs = sizetable(globalstrs, maxglobstrs, static_cast<size_t>(globstrsize) + 1);
 }
 
-void clearglobalstrs() {
-  for (int32_t k = 0; k < maxglobstrs; k++) {
+static void clearglobalstrs(int32_t from, int32_t to) {
+  for (int32_t k = from; k < to; k++) {
     glbstrptr[k] = 0;
     glbstrend[k] = 0;
   }
+}
+
+void clearglobalstrs() { clearglobalstrs(0, maxglobstrs); }
+
+bool growglobalstrs() {
+  int32_t newcap = 0;
+  if (!growncapacity(maxglobstrs, &newcap)) return false;
+  logreallocated("glb_str_ptr", 4, newcap, maxglobstrs);
+  glbstrptr = sizetable(glbstrptr, newcap);
+  glbstrend = sizetable(glbstrend, newcap);
+  globalstrs = sizetable(globalstrs, newcap, static_cast<size_t>(globstrsize) + 1);
+  clearglobalstrs(maxglobstrs, newcap);
+  maxglobstrs = newcap;
+  return true;
 }
 
 }  // namespace kessari

@@ -48,5 +48,8 @@ void initcharwidth();
 
 void allocateinterptables();
 void clearglobalstrs();
+// Doubles the number of string globals, the new ones empty, unless
+// KESSARI_GLOB_STRS fixed it; false when it stays.
+bool growglobalstrs();
 
 }  // namespace kessari

@@ -8,11 +8,20 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/settings.h"
+#include "kessari/core/tables.h"
 #include "kessari/interp/execute.h"
 
 namespace kessari {
 
-void litstackoverflow() { overflowstop("literal-stack size ", litstksize); }
+void growlitstack() {
+  int32_t newcap = 0;
+  if (!growncapacity(litstksize, &newcap)) overflowstop("literal-stack size ", litstksize);
+  logreallocated("lit_stack", 4, newcap, litstksize);
+  litstack = sizetable(litstack, newcap);
+  litstktype = sizetable(litstktype, newcap);
+  litstksize = newcap;
+}
 
 void popemptystack(int32_t* /*poplit*/, uint8_t* poptype) {
   printtext("You can't pop an empty literal stack");
@@ -39,7 +48,7 @@ void addpoolbufandpush() {
 void zaddbufpool(int32_t s) {
   int32_t p = strstart[s];
   int32_t end = strstart[s + 1];
-  if (exbuflength + (end - p) > bufsize) bufferoverflow();
+  if (exbuflength + (end - p) > bufsize) bufferroom(exbuflength + (end - p));
   std::memcpy(exbuf + exbuflength, strpool + p, static_cast<size_t>(end - p));
   exbuflength += end - p;
 }

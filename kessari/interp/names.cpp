@@ -47,7 +47,7 @@ bool rightkind(int32_t value, uint8_t kind, uint8_t want) {
 }
 
 void appendbyte(uint8_t c) {
-  if (exbuflength >= bufsize) bufferoverflow();
+  if (exbuflength >= bufsize) bufferroom(exbuflength + 1);
   exbuf[exbuflength++] = c;
 }
 
@@ -562,9 +562,10 @@ void xformatname() {
     zpushlitstk(snull, litkind_str);
     return;
   }
-  if (nametok == nullptr) allocatenametables();
   exbuflength = 0;
   zaddbufpool(list);
+  // The token tables follow the buffers, which the copy may have grown.
+  if (nametok == nullptr || nametoksize < bufsize + 1) allocatenametables();
   int32_t end = selectname(list, index);
   end = trimname(list, index, end);
   splittokens(list, index, exbufxptr, end);

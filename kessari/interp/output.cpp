@@ -61,7 +61,7 @@ void outputbblline() {
 // indentation of the continuation, so each break costs no move of the rest.
 void zaddoutpool(int32_t s) {
   int32_t len = length(s);
-  if (outbuflength + len > bufsize) overflowstop("output buffer size ", bufsize);
+  if (outbuflength + len > bufsize) bufferroom(outbuflength + len, "output buffer size ");
   int32_t searched = outbuflength;
   std::memcpy(outbuf + outbuflength, strpool + strstart[s], static_cast<size_t>(len));
   int32_t end = outbuflength + len;

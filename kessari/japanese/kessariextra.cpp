@@ -73,14 +73,23 @@ bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
 
 // The line being read: its bytes go to `buffer`, their count is kept here and
 // handed to `last` when the line ends (a local count keeps the byte loop
-// free of a store to the global for every byte).
+// free of a store to the global for every byte). A line longer than the
+// buffer grows the buffers, unless their size is fixed.
 struct line_sink {
-  uint8_t* const bytes = buffer;
-  const int32_t size = bufsize;
+  uint8_t* bytes = buffer;
+  int32_t size = bufsize;
   int32_t n = last;
   ~line_sink() { last = n; }
-  bool full() const { return n >= size; }
-  bool no_room_for_pair() const { return n > size - 2; }
+  bool room(int32_t k) {
+    while (n > size - k) {
+      if (!growbuffers()) return false;
+      bytes = buffer;
+      size = bufsize;
+    }
+    return true;
+  }
+  bool full() { return !room(1); }
+  bool no_room_for_pair() { return !room(2); }
   void store(int byte) { bytes[n++] = static_cast<uint8_t>(byte); }
   // Rows that JIS X 0208 leaves empty and malformed pairs become one character.
   void store_checked_euc(int32_t code) {

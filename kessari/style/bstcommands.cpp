@@ -183,7 +183,7 @@ static void declareinteger(int32_t loc) {
 static void declarestring(int32_t loc) {
   fnclass[loc] = fclass_strglobalvar;
   hashvalue[loc] = numglbstrs;
-  if (numglbstrs == maxglobstrs) overflowstop("number of string global-variables ", maxglobstrs);
+  if (numglbstrs == maxglobstrs && !growglobalstrs()) overflowstop("number of string global-variables ", maxglobstrs);
   ++numglbstrs;
 }
 

@@ -10,6 +10,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "kessari/style/bstcommands.h"
 #include "kessari/style/bststeps.h"
@@ -17,8 +18,13 @@
 
 namespace kessari {
 
-[[noreturn]] static void singlfnoverflow() {
-  overflowstop("single function space ", singlefnspace);
+// One body may hold more items than the capacity's starting value unless
+// KESSARI_SINGLE_FN fixed it; the items themselves live in a vector.
+static void growsinglefn() {
+  int32_t newcap = 0;
+  if (!growncapacity(singlefnspace, &newcap)) overflowstop("single function space ", singlefnspace);
+  logreallocated("singl_function", 4, newcap, singlefnspace);
+  singlefnspace = newcap;
 }
 
 namespace {
@@ -28,7 +34,7 @@ struct singlefn {
   std::vector<int32_t> items;
   singlefn() { items.reserve(static_cast<size_t>(singlefnspace) + 1); }
   void store(int32_t item) {
-    if (static_cast<int32_t>(items.size()) == singlefnspace) singlfnoverflow();
+    if (static_cast<int32_t>(items.size()) == singlefnspace) growsinglefn();
     items.push_back(item);
   }
 };

@@ -140,15 +140,13 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
 }
 
 // With a bigger table every name entered at start is still found in its
-// class, the numbering is unchanged, and the end item of a compiled body
-// stays above the highest location.
+// class, and the numbering and the locations taken are unchanged.
 TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
   setenv("KESSARI_HASH_SIZE", "100000", 1);
   setenv("KESSARI_ENT_STR_SIZE", "1000", 1);
-  setenv("KESSARI_GLOB_STR_SIZE", "9000", 1);
+  setenv("KESSARI_GLOB_STR_SIZE", "30000", 1);
   kessari_test::fresh_run();
-  EXPECT_EQ(hashused, 100001);
-  EXPECT_EQ(bodyend(), 100001);
+  const int32_t used = hashused;
   EXPECT_EQ(strptr, 82);
   for (int32_t n = 0; n < numbuiltins; n++) {
     EXPECT_EQ(fnclass[bltinloc[n]], fclass_builtin);
@@ -162,7 +160,7 @@ TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
       {"\\citation", hclass_auxcommand, 2}, {"strings", hclass_stylecommand, 9},
       {"string", hclass_dbcommand, 2},      {"ss", hclass_controlseq, 12},
       {"crossref", hclass_stylefn, 0},      {"sort.key$", hclass_stylefn, 0},
-      {"entry.max$", hclass_stylefn, 1000}, {"global.max$", hclass_stylefn, 9000},
+      {"entry.max$", hclass_stylefn, 1000}, {"global.max$", hclass_stylefn, 30000},
   };
   for (const auto& n : names) {
     int32_t loc = lookup(n.text, n.ilk);
@@ -173,6 +171,9 @@ TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
   EXPECT_TRUE(hashfound);
   lookup("default.type", hclass_text);
   EXPECT_TRUE(hashfound);
+  for (const char* name : allsettings) unsetenv(name);
+  kessari_test::fresh_run();
+  EXPECT_EQ(hashused, used);
 }
 
 }  // namespace

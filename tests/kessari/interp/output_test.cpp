@@ -101,9 +101,9 @@ TEST(OutputBuffer, KeepsPendingTextAcrossCallsAndLosesItWithoutANewline) {
   EXPECT_EQ(bbl_text(), "left over\n");
 }
 
-TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
-  interp_test::fresh_command();
-  write(rep(3000, 'a'));  // fits, and is broken into lines
+TEST(OutputBuffer, MoreThanItsSetSizePendingStopsTheRun) {
+  interp_test::fresh_command("KESSARI_BUF_SIZE", "3000");
+  write(rep(3000, 'a'));  // fits, pending until newline$
   outputbblline();
   EXPECT_EQ(history, histclean);
   write("abc");
@@ -115,8 +115,21 @@ TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
     stopped = true;
   }
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's output buffer size 3000\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "Sorry---you've exceeded Cortel's output buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
   EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(bbl_text(), rep(3000, 'a') + "\n");
+}
+
+// With the size not set the buffer grows for a word of any length.
+TEST(OutputBuffer, GrowsForALongWord) {
+  interp_test::fresh_command();
+  write("abc");
+  write(rep(9000, 'x'));
+  write(" end");
+  outputbblline();
+  EXPECT_EQ(bbl_text(), "abc" + rep(9000, 'x') + "\n  end\n");
+  EXPECT_EQ(history, histclean);
 }
 
 // Lines of mixed text are broken only at white space: a line longer than 79

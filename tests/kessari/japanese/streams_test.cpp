@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/settings.h"
 #include "kessari/japanese/kanji.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
+#include "tests/kessari/support/runstate.h"
 #include "tests/quarrow/tempdir.h"
 
 namespace kessari {
@@ -51,10 +53,8 @@ class Streams : public ::testing::Test {
   void SetUp() override { allocatebuffers(); }
   void TearDown() override {
     kanji_file_code = default_kanji_code;
-    if (bufsize != default_bufsize) {
-      bufsize = default_bufsize;
-      allocatebuffers();
-    }
+    readcapacities();
+    allocatebuffers();
   }
 
   // Writes the EUC PIECES one after another to a new file in CODE.
@@ -180,22 +180,52 @@ TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
   EXPECT_EQ(lines_read(20, bytes + "no line end"), expected);
 }
 
-TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
-  bufsize = 8;
+// A buffer whose size its variable fixed: the last 8 bytes of its 3000
+// after a pad of 2992.
+TEST_F(Streams, LongLinesFailWithoutOverrunningAFixedBuffer) {
+  setenv("KESSARI_BUF_SIZE", "3000", 1);
+  readcapacities();
+  unsetenv("KESSARI_BUF_SIZE");
   allocatebuffers();
+  const std::string pad(2992, 'x');
   struct reading {
     std::string bytes;
     std::vector<std::string> lines;
   };
   const reading cases[] = {
-      {"abcdefg\n", {"abcdefg"}},
-      {"abcdefgh\n", {"<too long>"}},
-      {"abcde" + kan + "\n", {"abcde" + kan}},
-      {"abcdef" + kan + "\n", {"<too long>"}},   // fills all 8 bytes: no room left for the line end
-      {"abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
-      {"abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
+      {pad + "abcdefg\n", {pad + "abcdefg"}},
+      {pad + "abcdefgh\n", {"<too long>"}},
+      {pad + "abcde" + kan + "\n", {pad + "abcde" + kan}},
+      {pad + "abcdef" + kan + "\n", {"<too long>"}},   // fills all 3000 bytes: no room left for the line end
+      {pad + "abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
+      {pad + "abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes.substr(2992);
+  EXPECT_EQ(bufsize, 3000);
+}
+
+// With its size not set, a longer line grows the buffers, wherever the
+// buffer's end falls: in a plain run, before a two-byte character or one
+// written with escapes, just after one.
+TEST_F(Streams, LongLinesGrowTheBuffers) {
+  const std::string pad(2999, 'x');
+  const struct {
+    std::string bytes;
+    std::string line;
+    int32_t size;
+  } cases[] = {
+      {pad + "abcdefgh", pad + "abcdefgh", 6000},
+      {pad + kan, pad + kan, 6000},
+      {pad + "\x1b$B;z\x1b(B", pad + ji, 6000},
+      {std::string(2998, 'y') + kan + "z", std::string(2998, 'y') + kan + "z", 6000},
+      {std::string(10000, 'w'), std::string(10000, 'w'), 12000},
+  };
+  for (const auto& c : cases) {
+    kessari_test::fresh_run();
+    EXPECT_EQ(lines_read(20, c.bytes + "\nshort\n"), (std::vector<std::string>{c.line, "short"}));
+    EXPECT_EQ(bufsize, c.size);
+    EXPECT_TRUE(kessari_test::log_text().starts_with("Reallocated buffer (elt_size=1) to 6000 items from 3000.\n"));
+  }
 }
 
 // Every character that the C library maps from Shift_JIS into the assigned
