@@ -20,14 +20,18 @@ inline constexpr int kind_bst = 7;   // style files, ".bst", path in ZELINPUTS
 char* find_file(const char* name, int kind, bool must_exist);
 
 // The directories that SPEC (a colon-separated search path) stands for, in
-// search order, "//" elements expanded depth first in sorted order. Exposed
-// for the tests and for tools that list where they looked.
+// search order, "//" elements expanded depth first in sorted order; INSTALLED
+// (when not null) follows the current folder where SPEC is empty or ends in
+// an empty element. Exposed for the tests and for tools that list where they looked.
 struct dirlist {
   char** dirs;
   size_t count;
 };
-dirlist expand_path(const char* spec);
+dirlist expand_path(const char* spec, const char* installed = nullptr);
 void free_dirlist(dirlist list);
+
+// The folder the build installs files of KIND to (the styles'), or null.
+const char* installed_folder(int kind);
 
 FILE* open_file(const char* name, const char* mode);     // null on failure, silent
 FILE* xfopen(const char* name, const char* mode);        // ends the program on failure

@@ -1,7 +1,9 @@
 // Finding input files by kind along colon-separated search paths.
 // Kind 6 (databases) searches ZELBIB, kind 7 (styles) ZELINPUTS; an empty
 // element is the current folder, and an element ending in "//" adds every
-// folder below it, in sorted order, depth first.
+// folder below it, in sorted order, depth first. A kind with an installed
+// folder (the styles) searches it after the current folder when its variable
+// is unset or empty, and where the path ends in an empty element.
 #include "quarrow/quarrow.h"
 
 #include <dirent.h>
@@ -23,10 +25,12 @@ struct kindinfo {
   int kind;
   const char* variable;
   const char* extension;
+  const char* installed;  // the folder the build installs files of this kind to, or null
 };
+// KIT_INSTALLED_STYLES comes from the build: the styles' folder under the install prefix.
 constexpr kindinfo kinds[] = {
-    {kind_bib, "ZELBIB", ".bib"},
-    {kind_bst, "ZELINPUTS", ".bst"},
+    {kind_bib, "ZELBIB", ".bib", nullptr},
+    {kind_bst, "ZELINPUTS", ".bst", KIT_INSTALLED_STYLES},
 };
 
 const kindinfo* find_kind(int kind) {
@@ -63,7 +67,10 @@ void add_subtree(const std::string& dir, std::vector<std::string>& out, folder_i
   std::vector<std::string> children;
   while (dirent* e = readdir(d)) {
     if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    std::string child = dir == "/" ? "/" + std::string(e->d_name) : dir + "/" + e->d_name;
+    // Built by appends: g++ 12 at -O3 falsely reports -Wrestrict for "/" + name.
+    std::string child = dir;
+    if (child.back() != '/') child += '/';
+    child += e->d_name;
     if (is_directory(child)) children.push_back(child);
   }
   closedir(d);
@@ -71,22 +78,30 @@ void add_subtree(const std::string& dir, std::vector<std::string>& out, folder_i
   for (const auto& c : children) add_subtree(c, out, seen);
 }
 
-std::vector<std::string> expand(const char* spec) {
+// The current folder, then the installed one when there is one.
+void add_default(const char* installed, std::vector<std::string>& out) {
+  out.push_back(".");
+  if (installed) out.push_back(installed);
+}
+
+std::vector<std::string> expand(const char* spec, const char* installed) {
   std::vector<std::string> out;
   std::string s = spec ? spec : "";
   if (s.empty()) {
-    out.push_back(".");
+    add_default(installed, out);
     return out;
   }
   size_t start = 0;
   while (true) {
     size_t colon = s.find(':', start);
     std::string elem = s.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
-    if (elem.empty()) {
+    if (elem.empty() && colon == std::string::npos) {
+      add_default(installed, out);
+    } else if (elem.empty()) {
       out.push_back(".");
     } else if (elem.size() >= 2 && elem.compare(elem.size() - 2, 2, "//") == 0) {
       std::string root = elem.substr(0, elem.find_last_not_of('/') + 1);
-      if (root.empty()) root = "/";
+      if (root.empty()) root.push_back('/');  // not `= "/"`: the same false report
       folder_ids seen;
       if (is_directory(root)) add_subtree(root, out, seen);
     } else {
@@ -114,8 +129,8 @@ std::string join(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-dirlist expand_path(const char* spec) {
-  std::vector<std::string> dirs = expand(spec);
+dirlist expand_path(const char* spec, const char* installed) {
+  std::vector<std::string> dirs = expand(spec, installed);
   dirlist list{static_cast<char**>(xmalloc(sizeof(char*) * (dirs.size() + 1))), dirs.size()};
   for (size_t i = 0; i < dirs.size(); ++i) list.dirs[i] = xstrdup(dirs[i].c_str());
   list.dirs[dirs.size()] = nullptr;
@@ -127,6 +142,11 @@ void free_dirlist(dirlist list) {
   std::free(list.dirs);
 }
 
+const char* installed_folder(int kind) {
+  const kindinfo* info = find_kind(kind);
+  return info ? info->installed : nullptr;
+}
+
 char* find_file(const char* name, int kind, bool must_exist) {
   const kindinfo* info = find_kind(kind);
   std::string full = with_extension(name, info ? info->extension : nullptr);
@@ -134,7 +154,7 @@ char* find_file(const char* name, int kind, bool must_exist) {
     if (must_exist && !is_regular_file(full)) return nullptr;
     return xstrdup(full.c_str());
   }
-  std::vector<std::string> dirs = expand(info ? getvar(info->variable) : nullptr);
+  std::vector<std::string> dirs = expand(info ? getvar(info->variable) : nullptr, installed_folder(kind));
   for (const auto& dir : dirs) {
     std::string candidate = join(dir, full);
     if (is_regular_file(candidate)) return xstrdup(candidate.c_str());

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs kessari on the bundled example document and shows the start of the
-# bibliography it writes, converted for a UTF-8 terminal.
+# bibliography it writes and its Japanese entries, converted for a UTF-8
+# terminal.
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$top/$build/demo
@@ -12,7 +13,10 @@ status=$?
 if [ -f paper.bbl ]; then
   echo
   echo "---- first lines of paper.bbl ----"
-  head -n 40 paper.bbl | iconv -f CP932 -t UTF-8
+  sed '/^\\bibitem{king:rights}/,$d' paper.bbl | iconv -f CP932 -t UTF-8
+  echo "[...]"
+  echo "---- its Japanese entries ----"
+  sed -n '/^\\bibitem{ito:tables}/,$p' paper.bbl | iconv -f CP932 -t UTF-8
 fi
 echo
 echo "The whole bibliography is in $out/paper.bbl and the log in $out/paper.blg."

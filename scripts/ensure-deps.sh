@@ -1,6 +1,11 @@
 #!/bin/sh
-# Checks for what the build and the tests need; as root on Debian it installs
-# what is missing, otherwise it names the packages and stops with status 1.
+# Checks for what the build needs ("build": building, running and installing
+# the programs) or the tests need too ("test", the default); as root on Debian
+# it installs what is missing, otherwise it names the packages and stops with
+# status 1.
+#
+#   ensure-deps.sh [build|test]
+what=${1:-test}
 missing=""
 need() {  # need PACKAGE TEST...
   pkg=$1; shift
@@ -11,10 +16,13 @@ need cmake command -v cmake
 need ninja-build command -v ninja
 need bison command -v bison
 need flex command -v flex
-need python3 command -v python3
-need fpc command -v fpc
-need libgtest-dev test -f /usr/include/gtest/gtest.h
 need libc-bin command -v iconv
+if [ "$what" = test ]; then
+  need python3 command -v python3
+  need fpc command -v fpc
+  need libgtest-dev test -f /usr/include/gtest/gtest.h
+  need groff-base command -v groff
+fi
 [ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null 2>&1; then

@@ -93,7 +93,7 @@ void initialize() {
 }
 
 static const char* const usagetext =
-    "Usage: cortel [OPTION]... AUXFILE[.aux]\n"
+    "Usage: kessari [OPTION]... AUXFILE[.aux]\n"
     "  Write bibliography for entries in AUXFILE to AUXFILE.bbl.\n"
     "\n"
     "-min-crossrefs=NUMBER  include item after NUMBER cross-refs; default 2\n"

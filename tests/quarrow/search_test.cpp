@@ -57,6 +57,49 @@ TEST(FindFile, SearchPathElements) {
   unsetenv("ZELBIB");
 }
 
+std::string listed(const char* spec, const char* installed) {
+  quarrow::dirlist dirs = quarrow::expand_path(spec, installed);
+  std::string all;
+  for (size_t i = 0; i < dirs.count; ++i) all += std::string(dirs.dirs[i]) + " ";
+  quarrow::free_dirlist(dirs);
+  return all;
+}
+
+// The installed folder comes after the current one where the path is unset or
+// empty, and where it ends in an empty element; nowhere else.
+TEST(ExpandPath, InstalledFolderFollowsTheCurrentOneOnlyAtTheEnd) {
+  const struct {
+    const char* spec;
+    const char* want;
+  } cases[] = {
+      {nullptr, ". /inst "},
+      {"", ". /inst "},
+      {"a:", "a . /inst "},
+      {"a::", "a . . /inst "},
+      {":a", ". a "},
+      {"a::b", "a . b "},
+      {"a", "a "},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(listed(c.spec, "/inst"), c.want) << "path " << (c.spec ? c.spec : "(unset)");
+  EXPECT_EQ(listed("a:", nullptr), "a . ");
+}
+
+TEST(FindFile, StylesHaveAnInstalledFolderDatabasesNone) {
+  EXPECT_EQ(quarrow::installed_folder(quarrow::kind_bib), nullptr);
+  std::string styles = quarrow::installed_folder(quarrow::kind_bst);
+  EXPECT_EQ(styles.front(), '/');
+  EXPECT_TRUE(styles.ends_with("/kessari/styles")) << styles;
+  // The current folder still comes first.
+  TempDir t;
+  t.write("plain.bst");
+  unsetenv("ZELINPUTS");
+  EXPECT_EQ(find("plain", quarrow::kind_bst), "./plain.bst");
+  setenv("ZELINPUTS", "elsewhere:", 1);
+  EXPECT_EQ(find("plain", quarrow::kind_bst), "./plain.bst");
+  unsetenv("ZELINPUTS");
+}
+
 TEST(FindFile, DoubleSlashSearchesSubfoldersSortedDepthFirst) {
   TempDir t;
   t.write("lib/z/deep/x.bst");
