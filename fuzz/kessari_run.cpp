@@ -1,6 +1,5 @@
-// One run of the processor for a fuzz target (see kessari_run.h). The
-// processor allocates and initialises its tables itself at the start of every
-// run; what it leaves behind after a stop (open streams) is cleaned up here.
+// One run of the processor for a fuzz target (see kessari_run.h). Each run
+// starts from nothing and closes what it opened, so nothing is reset here.
 #include "fuzz/kessari_run.h"
 
 #include <cstdio>
@@ -9,11 +8,6 @@
 #include <vector>
 
 #include "fuzz/harness.h"
-#include "kessari/aux/auxfile.h"
-#include "kessari/core/driver.h"
-#include "kessari/core/messages.h"
-#include "kessari/database/dbstate.h"
-#include "kessari/japanese/kessariextra.h"
 #include "runtime/runtime.h"
 
 namespace fuzz {
@@ -31,36 +25,13 @@ void write_file(const char* name, const std::string& text) {
 
 namespace {
 
-// The runtime's entry, without the process around it.
+// The processor's entry, without the process around it. Everything a run
+// opens belongs to the run and is closed when it ends, after a stop too.
 int kessari_entry(int ac, char** av) {
   argc = ac;
   argv = av;
-  kessari::kessari_stdout->file = stdout;  // the harness's null device
-  kessari::kessari_stderr->file = stderr;
   mainbody();
   return 0;
-}
-
-// After a fatal stop the auxiliary files still on the stack, the database
-// files not yet read, the style file and the bibliography file stay open; a
-// stop that ends the program at once (an invalid escape sequence in a file)
-// leaves the log open as well, since the closing step never ran.
-void close_left_streams() {
-  using namespace kessari;
-  if (!lab31)
-    for (int32_t i = 0; i <= auxptr && i < auxstacksize; i++) kessari_close(auxfile[i]);
-  const int32_t opened = bibptr > numbibfiles ? bibptr : numbibfiles;
-  for (int32_t i = 0; i < opened; i++)
-    if (bibfile[i]) {
-      kessari_close(bibfile[i]);
-      bibfile[i] = nullptr;
-    }
-  if (bstfile) kessari_close(bstfile);
-  bstfile = nullptr;
-  if (history == histfatal || logfile) kessari_close(bblfile);
-  bblfile = nullptr;
-  if (logfile) kessari_close(logfile);
-  logfile = nullptr;
 }
 
 }  // namespace
@@ -73,10 +44,7 @@ int run_kessari(uint8_t settings) {
   if (settings & 1) args.push_back("-terse");
   if (settings & 2) args.push_back("-min-crossrefs=1");
   args.push_back("doc");
-  kessari::numbibfiles = 0;  // set only by the checks after the auxiliary pass
-  int status = run(kessari_entry, args, nullptr, 0);
-  close_left_streams();
-  return status;
+  return run(kessari_entry, args, nullptr, 0);
 }
 
 }  // namespace fuzz

@@ -15,8 +15,7 @@ void write_file(const char* name, const std::string& text);
 
 // One run of the processor on the document "doc" in the working folder, with
 // the first byte of SETTINGS choosing the options and the file code (bits 0-1:
-// -terse, -min-crossrefs=1; bits 2-3: the file code). Streams that a fatal
-// stop leaves open are closed afterwards, so that runs do not pile them up.
+// -terse, -min-crossrefs=1; bits 2-3: the file code).
 int run_kessari(uint8_t settings);
 
 }  // namespace fuzz

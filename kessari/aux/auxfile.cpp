@@ -12,6 +12,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
@@ -21,59 +22,45 @@
 
 namespace kessari {
 
-kstream** auxfile = nullptr;
-int32_t* auxlist = nullptr;
-int32_t* auxlnstack = nullptr;
-int32_t auxptr = 0;
-int32_t toplevstr = 0;
-int32_t auxnamelength = 0;
-int32_t* citelist = nullptr;
-int32_t citeptr = 0;
-int32_t numcites = 0;
-int32_t citeloc = 0;
-int32_t lcciteloc = 0;
-bool allentries = false;
-int32_t allmarker = 0;
-int32_t* biblist = nullptr;
-kstream** bibfile = nullptr;
-int32_t bibptr = 0;
-int32_t numbibfiles = 0;
-int32_t bststr = 0;
-bool citationseen = false;
-bool bibseen = false;
-bool bstseen = false;
-int32_t commandnum = 0;
-
 void allocateauxtables() {
-  auxfile = sizetable(auxfile, auxstacksize);
-  auxlist = sizetable(auxlist, auxstacksize);
-  auxlnstack = sizetable(auxlnstack, auxstacksize);
-  citelist = sizetable(citelist, maxcites);
-  bibfile = sizetable(bibfile, maxbibfiles);
-  biblist = sizetable(biblist, maxbibfiles);
-}
-
-bool growcitetables() {
-  int32_t newcap = 0;
-  if (!growncapacity(maxcites, &newcap)) return false;
-  logreallocated("cite_list", 4, newcap, maxcites);
-  citelist = sizetable(citelist, newcap);
-  growdbcitetables(maxcites, newcap);
-  maxcites = newcap;
-  return true;
+  auxstate& a = aux();
+  a.auxfile.resize(static_cast<size_t>(a.auxstacksize) + 1);
+  a.auxlist = sizetable(a.auxlist, a.auxstacksize);
+  a.auxlnstack = sizetable(a.auxlnstack, a.auxstacksize);
+  a.citelist = sizetable(a.citelist, a.maxcites);
+  a.bibfile.resize(static_cast<size_t>(a.maxbibfiles) + 1);
+  a.biblist = sizetable(a.biblist, a.maxbibfiles);
 }
 
 // The growth notes are written as if each slot were four bytes wide, the
 // width of a string number.
 void growbibtables() {
-  int32_t newcap = maxbibfiles + bibfilegrowth;
-  logreallocated("bib_list", 4, newcap, maxbibfiles);
-  biblist = sizetable(biblist, newcap);
-  logreallocated("bib_file", 4, newcap, maxbibfiles);
-  bibfile = sizetable(bibfile, newcap);
-  logreallocated("s_preamble", 4, newcap, maxbibfiles);
-  spreamble = sizetable(spreamble, newcap);
-  maxbibfiles = newcap;
+  auxstate& a = aux();
+  int32_t newcap = a.maxbibfiles + bibfilegrowth;
+  logreallocated("bib_list", 4, newcap, a.maxbibfiles);
+  a.biblist = sizetable(a.biblist, newcap);
+  logreallocated("bib_file", 4, newcap, a.maxbibfiles);
+  a.bibfile.resize(static_cast<size_t>(newcap) + 1);
+  growpreambles(newcap);
+  a.maxbibfiles = newcap;
+}
+
+bool growcitetables() {
+  auxstate& a = aux();
+  int32_t newcap = 0;
+  if (!growncapacity(a.maxcites, &newcap)) return false;
+  logreallocated("cite_list", 4, newcap, a.maxcites);
+  a.citelist = sizetable(a.citelist, newcap);
+  growdbcitetables(newcap);
+  a.maxcites = newcap;
+  return true;
+}
+
+auxstate::~auxstate() {
+  std::free(auxlist);
+  std::free(auxlnstack);
+  std::free(citelist);
+  std::free(biblist);
 }
 
 // ---- start-up ----
@@ -88,9 +75,9 @@ static void setname(const std::string& text) {
 }
 
 [[noreturn]] static void couldnotopen(const std::string& name) {
-  kessari_Fputs(standardoutput, "I couldn't open file name `");
-  kessari_Fputs(standardoutput, name.c_str());
-  kessari_Fputs(standardoutput, "'\n");
+  kessari_Fputs(driver().standardoutput, "I couldn't open file name `");
+  kessari_Fputs(driver().standardoutput, name.c_str());
+  kessari_Fputs(driver().standardoutput, "'\n");
   uexit(1);
 }
 
@@ -119,44 +106,44 @@ void getthetoplevelauxfilename() {
     base.resize(base.size() - 4);
   else
     auxname += ".aux";
-  auxnamelength = static_cast<int32_t>(base.size());
+  aux().auxnamelength = static_cast<int32_t>(base.size());
 
-  auxptr = 0;
+  aux().auxptr = 0;
   setname(auxname);
-  if (!kessari_open_input(&auxfile[auxptr], -1, "r")) couldnotopen(auxname);
+  if (!kessari_open_input(aux().auxfile[aux().auxptr], -1, "r")) couldnotopen(auxname);
   setname(base + ".blg");
-  if (!kessari_open_output(&logfile, "w")) couldnotopen(base + ".blg");
+  if (!kessari_open_output(driver().logfile, "w")) couldnotopen(base + ".blg");
   setname(base + ".bbl");
-  if (!kessari_open_output(&bblfile, "w")) couldnotopen(base + ".bbl");
+  if (!kessari_open_output(driver().bblfile, "w")) couldnotopen(base + ".bbl");
 
-  toplevstr = hashstr[entername(base, hclass_text)];
+  aux().toplevstr = pool().hashstr[entername(base, hclass_text)];
   int32_t loc = entername(auxname, hclass_auxfile);
-  auxlist[auxptr] = hashstr[loc];
-  if (hashfound) confusionstop("Already encountered auxiliary file");
-  auxlnstack[auxptr] = 0;
+  aux().auxlist[aux().auxptr] = pool().hashstr[loc];
+  if (pool().hashfound) confusionstop("Already encountered auxiliary file");
+  aux().auxlnstack[aux().auxptr] = 0;
 }
 
 // ---- messages ----
 
 void printauxname() {
-  zprintapoolstr(auxlist[auxptr]);
+  zprintapoolstr(aux().auxlist[aux().auxptr]);
   printanewline();
 }
 
 void printbibname() {
-  zprintapoolstr(biblist[bibptr]);
-  zprintapoolstr(sbibextension);
+  zprintapoolstr(aux().biblist[aux().bibptr]);
+  zprintapoolstr(pool().sbibextension);
   printanewline();
 }
 
 void printbstname() {
-  zprintapoolstr(bststr);
-  zprintapoolstr(sbstextension);
+  zprintapoolstr(aux().bststr);
+  zprintapoolstr(pool().sbstextension);
   printanewline();
 }
 
 void auxerrprint() {
-  printformat("%s%ld%s", "---line ", static_cast<long>(auxlnstack[auxptr]), " of file ");
+  printformat("%s%ld%s", "---line ", static_cast<long>(aux().auxlnstack[aux().auxptr]), " of file ");
   printauxname();
   printbadinputline();
   printskippingwhateverremains();
@@ -188,9 +175,9 @@ static bool scanargument(bool commas) {
   bool stopped = commas ? zscan2white('}', ',') : zscan1white('}');
   if (!stopped) {
     auxerrnorightbraceprint();
-  } else if (lexclass[buffer[bufptr2]] == lexwhite) {
+  } else if (lexclass[buf().buffer[buf().bufptr2]] == lexwhite) {
     auxerrwhitespaceinargumentprint();
-  } else if (last > bufptr2 + 1 && buffer[bufptr2] == '}') {
+  } else if (buf().last > buf().bufptr2 + 1 && buf().buffer[buf().bufptr2] == '}') {
     auxerrstuffafterrightbraceprint();
   } else {
     return true;
@@ -199,116 +186,117 @@ static bool scanargument(bool commas) {
   return false;
 }
 
-static int32_t tokenlength() { return bufptr2 - bufptr1; }
+static int32_t tokenlength() { return buf().bufptr2 - buf().bufptr1; }
 
 void auxcitationcommand() {
-  citationseen = true;
-  while (buffer[bufptr2] != '}') {
-    bufptr2++;
+  aux().citationseen = true;
+  while (buf().buffer[buf().bufptr2] != '}') {
+    buf().bufptr2++;
     if (!scanargument(true)) return;
-    if (tokenlength() == 1 && buffer[bufptr1] == '*') {
-      if (allentries) {
+    if (tokenlength() == 1 && buf().buffer[buf().bufptr1] == '*') {
+      if (aux().allentries) {
         printtext("Multiple inclusions of entire database\n");
         auxerrprint();
         return;
       }
-      allentries = true;
-      allmarker = citeptr;
+      aux().allentries = true;
+      aux().allmarker = aux().citeptr;
       continue;
     }
-    std::memcpy(exbuf + bufptr1, buffer + bufptr1, static_cast<size_t>(tokenlength()));
-    zlowercase(exbuf, bufptr1, tokenlength());
-    lcciteloc = zstrlookup(exbuf, bufptr1, tokenlength(), hclass_lccite, true);
-    if (hashfound) {
-      zstrlookup(buffer, bufptr1, tokenlength(), hclass_cite, false);
-      if (!hashfound) {
+    std::memcpy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, static_cast<size_t>(tokenlength()));
+    zlowercase(buf().exbuf, buf().bufptr1, tokenlength());
+    aux().lcciteloc = zstrlookup(buf().exbuf, buf().bufptr1, tokenlength(), hclass_lccite, true);
+    if (pool().hashfound) {
+      zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_cite, false);
+      if (!pool().hashfound) {
         printtext("Case mismatch error between cite keys ");
         printatoken();
         printtext(" and ");
-        zprintapoolstr(citelist[hashvalue[hashvalue[lcciteloc]]]);
+        zprintapoolstr(aux().citelist[pool().hashvalue[pool().hashvalue[aux().lcciteloc]]]);
         printanewline();
         auxerrprint();
         return;
       }
       continue;
     }
-    citeloc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_cite, true);
-    if (hashfound) confusionstop("Cite hash error");
-    if (citeptr == maxcites && !growcitetables()) {
+    aux().citeloc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_cite, true);
+    if (pool().hashfound) confusionstop("Cite hash error");
+    if (aux().citeptr == aux().maxcites && !growcitetables()) {
       printatoken();
       printtext(" is the key:\n");
-      overflowstop("number of cite keys ", maxcites);
+      overflowstop("number of cite keys ", aux().maxcites);
     }
-    citelist[citeptr] = hashstr[citeloc];
-    hashvalue[citeloc] = citeptr;
-    hashvalue[lcciteloc] = citeloc;
-    citeptr++;
+    aux().citelist[aux().citeptr] = pool().hashstr[aux().citeloc];
+    pool().hashvalue[aux().citeloc] = aux().citeptr;
+    pool().hashvalue[aux().lcciteloc] = aux().citeloc;
+    aux().citeptr++;
   }
 }
 
 void auxbibdatacommand() {
-  if (bibseen) {
+  if (aux().bibseen) {
     auxerrillegalanotherprint(ncbibdata);
     auxerrprint();
     return;
   }
-  bibseen = true;
-  while (buffer[bufptr2] != '}') {
-    bufptr2++;
+  aux().bibseen = true;
+  while (buf().buffer[buf().bufptr2] != '}') {
+    buf().bufptr2++;
     if (!scanargument(true)) return;
-    if (bibptr == maxbibfiles) growbibtables();
-    int32_t loc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_dbfile, true);
-    biblist[bibptr] = hashstr[loc];
-    if (hashfound) {
+    if (aux().bibptr == aux().maxbibfiles) growbibtables();
+    int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_dbfile, true);
+    aux().biblist[aux().bibptr] = pool().hashstr[loc];
+    if (pool().hashfound) {
       printtext("This database file appears more than once: ");
       printbibname();
       auxerrprint();
       return;
     }
-    zstartname(biblist[bibptr]);
-    if (!kessari_open_input(&bibfile[bibptr], quarrow::kind_bib, "r")) {
+    zstartname(aux().biblist[aux().bibptr]);
+    if (!kessari_open_input(aux().bibfile[aux().bibptr], quarrow::kind_bib, "r")) {
       printtext("I couldn't open database file ");
       printbibname();
       auxerrprint();
       return;
     }
-    bibptr++;
+    aux().bibptr++;
   }
 }
 
 void auxbibstylecommand() {
-  if (bstseen) {
+  if (aux().bstseen) {
     auxerrillegalanotherprint(ncbibstyle);
     auxerrprint();
     return;
   }
-  bstseen = true;
-  bufptr2++;
+  aux().bstseen = true;
+  buf().bufptr2++;
   if (!scanargument(false)) return;
-  int32_t loc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_stylefile, true);
-  bststr = hashstr[loc];
-  if (hashfound) confusionstop("Already encountered style file");
-  zstartname(bststr);
-  if (!kessari_open_input(&bstfile, quarrow::kind_bst, "r")) {
+  int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_stylefile, true);
+  aux().bststr = pool().hashstr[loc];
+  if (pool().hashfound) confusionstop("Already encountered style file");
+  zstartname(aux().bststr);
+  if (!kessari_open_input(driver().bstfile, quarrow::kind_bst, "r")) {
     printtext("I couldn't open style file ");
     printbstname();
-    bststr = 0;
+    aux().bststr = 0;
     auxerrprint();
     return;
   }
-  if (verbose) {
+  if (driver().verbose) {
     printtext("The style file: ");
     printbstname();
   }
 }
 
 static bool hasauxextension() {
-  int32_t n = length(sauxextension);
-  return tokenlength() >= n && zstreqbuf(sauxextension, buffer, bufptr2 - n, n);
+  int32_t n = length(pool().sauxextension);
+  return tokenlength() >= n && zstreqbuf(pool().sauxextension, buf().buffer, buf().bufptr2 - n, n);
 }
 
 static std::string pooltext(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(strpool + strstart[s]), static_cast<size_t>(length(s)));
+  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]),
+                     static_cast<size_t>(length(s)));
 }
 
 // What became of a nested auxiliary file.
@@ -320,63 +308,64 @@ enum class nested { opened, readbefore, missing };
 // top-level file; found there, its longer name stands in auxlist and is
 // the one checked for having been read before.
 static nested opennested() {
-  zstartname(auxlist[auxptr]);
-  if (kessari_open_input(&auxfile[auxptr], -1, "r")) return nested::opened;
-  std::string top = pooltext(auxlist[0]);
-  std::string name = pooltext(auxlist[auxptr]);
-  size_t slash = top.rfind('/');
+  auxstate& a = aux();
+  zstartname(a.auxlist[a.auxptr]);
+  if (kessari_open_input(a.auxfile[a.auxptr], -1, "r")) return nested::opened;
+  const std::string top = pooltext(a.auxlist[0]);
+  const std::string name = pooltext(a.auxlist[a.auxptr]);
+  const size_t slash = top.rfind('/');
   if (slash == std::string::npos || name[0] == '/') return nested::missing;
-  std::string path = top.substr(0, slash + 1) + name;
+  const std::string path = top.substr(0, slash + 1) + name;
   int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>(path.data()), 0, static_cast<int32_t>(path.size()),
                            hclass_auxfile, true);
-  if (hashfound) {
-    auxlist[auxptr] = hashstr[loc];
+  if (pool().hashfound) {
+    a.auxlist[a.auxptr] = pool().hashstr[loc];
     return nested::readbefore;
   }
-  zstartname(hashstr[loc]);
-  if (!kessari_open_input(&auxfile[auxptr], -1, "r")) return nested::missing;
-  auxlist[auxptr] = hashstr[loc];
+  zstartname(pool().hashstr[loc]);
+  if (!kessari_open_input(a.auxfile[a.auxptr], -1, "r")) return nested::missing;
+  a.auxlist[a.auxptr] = pool().hashstr[loc];
   return nested::opened;
 }
 
 void auxinputcommand() {
-  bufptr2++;
+  buf().bufptr2++;
   if (!scanargument(false)) return;
-  auxptr++;
-  if (auxptr == auxstacksize) {
+  aux().auxptr++;
+  if (aux().auxptr == aux().auxstacksize) {
     printatoken();
     printtext(": ");
-    overflowstop("auxiliary file depth ", auxstacksize);
+    overflowstop("auxiliary file depth ", aux().auxstacksize);
   }
   if (!hasauxextension()) {
     printatoken();
     printtext(" has a wrong extension");
-    auxptr--;
+    aux().auxptr--;
     auxerrprint();
     return;
   }
-  int32_t loc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_auxfile, true);
-  auxlist[auxptr] = hashstr[loc];
-  nested found = hashfound ? nested::readbefore : opennested();
+  int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_auxfile, true);
+  aux().auxlist[aux().auxptr] = pool().hashstr[loc];
+  nested found = pool().hashfound ? nested::readbefore : opennested();
   if (found != nested::opened) {
     printtext(found == nested::readbefore ? "Already encountered file " : "I couldn't open auxiliary file ");
     printauxname();
-    auxptr--;
+    aux().auxptr--;
     auxerrprint();
     return;
   }
-  printformat("%s%ld%s", "A level-", static_cast<long>(auxptr), " auxiliary file: ");
+  printformat("%s%ld%s", "A level-", static_cast<long>(aux().auxptr), " auxiliary file: ");
   printauxname();
-  auxlnstack[auxptr] = 0;
+  aux().auxlnstack[aux().auxptr] = 0;
 }
 
 void getauxcommandandprocess() {
-  bufptr2 = 0;
+  buf().bufptr2 = 0;
   if (!zscan1('{')) return;
-  int32_t loc = zstrlookup(buffer, bufptr1, tokenlength(), hclass_auxcommand, false);
-  if (!hashfound) return;
-  commandnum = hashvalue[loc];
-  switch (commandnum) {
+  int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_auxcommand, false);
+  if (!pool().hashfound) return;
+  aux().commandnum = pool().hashvalue[loc];
+  switch (aux().commandnum) {
     case ncbibdata: auxbibdatacommand(); break;
     case ncbibstyle: auxbibstylecommand(); break;
     case nccitation: auxcitationcommand(); break;
@@ -386,12 +375,11 @@ void getauxcommandandprocess() {
 }
 
 void poptheauxstack() {
-  kessari_close(auxfile[auxptr]);
-  auxfile[auxptr] = nullptr;
-  if (auxptr == 0)
-    lab31 = true;
+  aux().auxfile[aux().auxptr].reset();
+  if (aux().auxptr == 0)
+    aux().lab31 = true;
   else
-    auxptr--;
+    aux().auxptr--;
 }
 
 // "I found no ITEM---while reading file TOP", counted as an error.
@@ -399,25 +387,25 @@ static void auxenderrprint(const char* item) {
   printtext("I found no ");
   printtext(item);
   printtext("---while reading file ");
-  zprintapoolstr(auxlist[0]);
+  zprintapoolstr(aux().auxlist[0]);
   printanewline();
   markerror();
 }
 
 void lastcheckforauxerrors() {
-  numcites = citeptr;
-  numbibfiles = bibptr;
-  if (!citationseen)
+  aux().numcites = aux().citeptr;
+  aux().numbibfiles = aux().bibptr;
+  if (!aux().citationseen)
     auxenderrprint("\\citation commands");
-  else if (numcites == 0 && !allentries)
+  else if (aux().numcites == 0 && !aux().allentries)
     auxenderrprint("cite keys");
-  if (!bibseen)
+  if (!aux().bibseen)
     auxenderrprint("\\bibdata command");
-  else if (numbibfiles == 0)
+  else if (aux().numbibfiles == 0)
     auxenderrprint("database files");
-  if (!bstseen)
+  if (!aux().bstseen)
     auxenderrprint("\\bibstyle command");
-  else if (bststr == 0)
+  else if (aux().bststr == 0)
     auxenderrprint("style file");
 }
 

@@ -8,55 +8,53 @@
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/settings.h"
 
 namespace kessari {
 
-uint8_t history = histclean;
-int32_t errcount = 0;
-
 void markwarning() {
-  if (history == histwarning) {
-    errcount++;
-  } else if (history == histclean) {
-    history = histwarning;
-    errcount = 1;
+  if (msg().history == histwarning) {
+    msg().errcount++;
+  } else if (msg().history == histclean) {
+    msg().history = histwarning;
+    msg().errcount = 1;
   }
 }
 
 void markerror() {
-  if (history < histerror) {
-    history = histerror;
-    errcount = 1;
+  if (msg().history < histerror) {
+    msg().history = histerror;
+    msg().errcount = 1;
   } else {
-    errcount++;
+    msg().errcount++;
   }
 }
 
-void markfatal() { history = histfatal; }
+void markfatal() { msg().history = histfatal; }
 
-void logtext(const char* text) { kessari_Fputs(logfile, text); }
+void logtext(const char* text) { kessari_Fputs(driver().logfile.get(), text); }
 
 void printtext(const char* text) {
-  kessari_Fputs(logfile, text);
-  kessari_Fputs(standardoutput, text);
+  kessari_Fputs(driver().logfile.get(), text);
+  kessari_Fputs(driver().standardoutput, text);
 }
 
 void logformat(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::vfprintf(logfile->file, fmt, args);
+  std::vfprintf(driver().logfile->file, fmt, args);
   va_end(args);
 }
 
 void printformat(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::vfprintf(logfile->file, fmt, args);
+  std::vfprintf(driver().logfile->file, fmt, args);
   va_end(args);
   va_start(args, fmt);
-  std::vfprintf(standardoutput->file, fmt, args);
+  std::vfprintf(driver().standardoutput->file, fmt, args);
   va_end(args);
 }
 
@@ -67,36 +65,36 @@ void logreallocated(const char* table, int eltsize, long newcap, long oldcap) {
 void printanewline() { printtext("\n"); }
 
 void zouttoken(kstream* f) {
-  for (int32_t i = bufptr1; i < bufptr2; i++) kessari_putc(xchr[buffer[i]], f);
+  for (int32_t i = buf().bufptr1; i < buf().bufptr2; i++) kessari_putc(xchr[buf().buffer[i]], f);
 }
 
 void printatoken() {
-  zouttoken(logfile);
-  zouttoken(standardoutput);
+  zouttoken(driver().logfile.get());
+  zouttoken(driver().standardoutput);
 }
 
 // Bytes FROM..TO of the line, white space shown as a space.
 static void echo(kstream* f, int32_t from, int32_t to) {
   for (int32_t i = from; i < to; i++)
-    kessari_putc(lexclass[buffer[i]] == lexwhite ? ' ' : xchr[buffer[i]], f);
+    kessari_putc(lexclass[buf().buffer[i]] == lexwhite ? ' ' : xchr[buf().buffer[i]], f);
 }
 
 static void echosplitline(kstream* f) {
   kessari_Fputs(f, " : ");
-  echo(f, 0, bufptr2);
+  echo(f, 0, buf().bufptr2);
   kessari_putc('\n', f);
   kessari_Fputs(f, " : ");
-  for (int32_t i = 0; i < bufptr2; i++) kessari_putc(' ', f);
-  echo(f, bufptr2, last);
+  for (int32_t i = 0; i < buf().bufptr2; i++) kessari_putc(' ', f);
+  echo(f, buf().bufptr2, buf().last);
   kessari_putc('\n', f);
 }
 
 void printbadinputline() {
-  echosplitline(logfile);
-  echosplitline(standardoutput);
+  echosplitline(driver().logfile.get());
+  echosplitline(driver().standardoutput);
   int32_t bfptr = 0;
-  while (bfptr < bufptr2 && lexclass[buffer[bfptr]] == lexwhite) bfptr++;
-  if (bfptr == bufptr2) printtext("(Error may have been on previous line)\n");
+  while (bfptr < buf().bufptr2 && lexclass[buf().buffer[bfptr]] == lexwhite) bfptr++;
+  if (bfptr == buf().bufptr2) printtext("(Error may have been on previous line)\n");
   markerror();
 }
 
@@ -128,6 +126,6 @@ void confusionstop(const char* description) {
   fatalstop();
 }
 
-void bufferoverflow() { overflowstop("buffer size ", bufsize); }
+void bufferoverflow() { overflowstop("buffer size ", buf().bufsize); }
 
 }  // namespace kessari

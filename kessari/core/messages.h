@@ -13,8 +13,11 @@ inline constexpr uint8_t histwarning = 1;
 inline constexpr uint8_t histerror = 2;
 inline constexpr uint8_t histfatal = 3;
 
-extern uint8_t history;   // the worst message so far; only rises
-extern int32_t errcount;  // messages of the kind `history` names
+// The error accounting of a run.
+struct reportstate {
+  uint8_t history = histclean;  // the worst message so far; only rises
+  int32_t errcount = 0;         // messages of the kind `history` names
+};
 
 void markwarning();
 void markerror();

@@ -9,6 +9,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
@@ -17,133 +18,123 @@
 
 namespace kessari {
 
-int32_t maxstrings = default_maxstrings;
-int32_t poolsize = default_poolsize;
-int32_t hashsize = default_hashsize;
-int32_t hashprime = default_hashprime;
-
-uint8_t* strpool = nullptr;
-int32_t* strstart = nullptr;
-int32_t poolptr = 0;
-int32_t strptr = 1;
-
-int32_t* hashbucket = nullptr;
-int32_t* hashstr = nullptr;
-uint8_t* hashclass = nullptr;
-int32_t* hashvalue = nullptr;
-uint8_t* fnclass = nullptr;
-hashlink* hashlinks = nullptr;
-int32_t hashused = 0;
-bool hashfound = false;
-int32_t predefloc = 0;
-
 // The string starts are zeroed so that a number above the last string made
 // reads as an empty string rather than as stray bounds.
 void allocatepool() {
-  strpool = sizetable(strpool, poolsize);
-  strstart = sizetable(strstart, maxstrings);
-  std::memset(strstart, 0, (static_cast<size_t>(maxstrings) + 1) * sizeof(int32_t));
+  poolstate& p = pool();
+  p.strpool = sizetable(p.strpool, p.poolsize);
+  p.strstart = sizetable(p.strstart, p.maxstrings);
+  std::memset(p.strstart, 0, (static_cast<size_t>(p.maxstrings) + 1) * sizeof(int32_t));
 }
 
-// The locations 1..hashsize, each array indexed by location.
-static void sizelocations(int32_t size) {
-  hashstr = sizetable(hashstr, size);
-  hashclass = sizetable(hashclass, size);
-  hashvalue = sizetable(hashvalue, size);
-  fnclass = sizetable(fnclass, size);
-  hashlinks = sizetable(hashlinks, size);
+template <typename T>
+static T* emptytable(T* old, int32_t capacity) {
+  T* t = sizetable(old, capacity);
+  for (int32_t k = 0; k <= capacity; k++) t[k] = T{};
+  return t;
 }
 
-static void clearlocations(int32_t from, int32_t to) {
-  for (int32_t k = from; k <= to; k++) {
-    hashstr[k] = 0;
-    hashclass[k] = 0;
-    hashvalue[k] = 0;
-    fnclass[k] = 0;
-    hashlinks[k] = hashlink{};
+// The locations 0..SIZE, each array indexed by location, those from FROM
+// on free.
+static void sizelocations(poolstate& p, int32_t from, int32_t size) {
+  p.hashstr = sizetable(p.hashstr, size);
+  p.hashclass = sizetable(p.hashclass, size);
+  p.hashvalue = sizetable(p.hashvalue, size);
+  p.fnclass = sizetable(p.fnclass, size);
+  p.hashlinks = sizetable(p.hashlinks, size);
+  for (int32_t k = from; k <= size; k++) {
+    p.hashstr[k] = 0;
+    p.hashclass[k] = 0;
+    p.hashvalue[k] = 0;
+    p.fnclass[k] = 0;
+    p.hashlinks[k] = hashlink{};
   }
 }
 
+// Every location's chain is found again from its key, so the locations
+// (which compiled bodies, cite lists and types hold) stay where they are;
+// only the chains change.
+static void rehash(poolstate& p) {
+  p.hashbucket = emptytable(p.hashbucket, p.hashprime);
+  for (int32_t k = p.hashused; k >= 1; k--) {
+    int32_t& head = p.hashbucket[p.hashlinks[k].key % static_cast<uint32_t>(p.hashprime)];
+    p.hashlinks[k].next = head;
+    head = k;
+  }
+}
+
+// Every location starts free.
 void allocatehashtable() {
-  sizelocations(hashsize);
-  hashbucket = sizetable(hashbucket, hashprime);
-}
-
-void clearhashtable() {
-  clearlocations(0, hashsize);
-  std::memset(hashbucket, 0, static_cast<size_t>(hashprime) * sizeof(int32_t));
-  hashused = 0;
-}
-
-// Every location's chain is found again from its key, so the locations (which
-// compiled bodies, cite lists and types hold) stay where they are; only the
-// chains change.
-static void rehash() {
-  hashbucket = sizetable(hashbucket, hashprime);
-  std::memset(hashbucket, 0, static_cast<size_t>(hashprime) * sizeof(int32_t));
-  for (int32_t p = hashused; p >= 1; p--) {
-    int32_t& head = hashbucket[hashlinks[p].key % static_cast<uint32_t>(hashprime)];
-    hashlinks[p].next = head;
-    head = p;
-  }
+  poolstate& p = pool();
+  sizelocations(p, 0, p.hashsize);
+  p.hashbucket = emptytable(p.hashbucket, p.hashprime);
+  p.hashused = 0;
 }
 
 // The table doubles when every location is taken, unless KESSARI_HASH_SIZE
 // fixed its size; the chains then spread over the new size's prime.
-static void growhashtable() {
+static void growhashtable(poolstate& p) {
   int32_t newsize = 0;
-  if (!growncapacity(hashsize, &newsize)) overflowstop("hash size ", hashsize);
-  logreallocated("hash_table", static_cast<int>(sizeof(hashlink) + 10), newsize, hashsize);
-  sizelocations(newsize);
-  clearlocations(hashsize + 1, newsize);
-  hashsize = newsize;
-  hashprime = zhashprimefor(hashsize);
-  rehash();
+  if (!growncapacity(p.hashsize, &newsize)) overflowstop("hash size ", p.hashsize);
+  logreallocated("hash_table", static_cast<int>(sizeof(hashlink) + 10), newsize, p.hashsize);
+  sizelocations(p, p.hashsize + 1, newsize);
+  p.hashsize = newsize;
+  p.hashprime = zhashprimefor(newsize);
+  rehash(p);
 }
 
-void clearpool() {
-  poolptr = 0;
-  strptr = 1;
-  strstart[1] = 0;
+poolstate::~poolstate() {
+  std::free(strpool);
+  std::free(strstart);
+  std::free(hashbucket);
+  std::free(hashstr);
+  std::free(hashclass);
+  std::free(hashvalue);
+  std::free(fnclass);
+  std::free(hashlinks);
 }
 
 void pooloverflow() {
-  strpool = static_cast<uint8_t*>(quarrow::xrealloc(strpool, static_cast<size_t>(poolsize) + default_poolsize + 1));
-  logreallocated("str_pool", 1, static_cast<long>(poolsize) + default_poolsize, poolsize);
-  poolsize += default_poolsize;
+  poolstate& ps = pool();
+  ps.strpool = static_cast<uint8_t*>(quarrow::xrealloc(ps.strpool, static_cast<size_t>(ps.poolsize) + default_poolsize + 1));
+  logreallocated("str_pool", 1, static_cast<long>(ps.poolsize) + default_poolsize, ps.poolsize);
+  ps.poolsize += default_poolsize;
 }
 
 void strroom(int32_t n) {
-  while (poolptr + n > poolsize) pooloverflow();
+  while (pool().poolptr + n > pool().poolsize) pooloverflow();
 }
 
 // The string table doubles when it is full, unless KESSARI_MAX_STRINGS fixed
 // its size; the new starts are zeroed as at allocation.
-static void growstrings() {
+static void growstrings(poolstate& ps) {
   int32_t newcap = 0;
-  if (!growncapacity(maxstrings, &newcap)) overflowstop("number of strings ", maxstrings);
-  logreallocated("str_start", 4, newcap, maxstrings);
-  strstart = sizetable(strstart, newcap);
-  std::memset(strstart + maxstrings + 1, 0, static_cast<size_t>(newcap - maxstrings) * sizeof(int32_t));
-  maxstrings = newcap;
+  if (!growncapacity(ps.maxstrings, &newcap)) overflowstop("number of strings ", ps.maxstrings);
+  logreallocated("str_start", 4, newcap, ps.maxstrings);
+  ps.strstart = sizetable(ps.strstart, newcap);
+  std::memset(ps.strstart + ps.maxstrings + 1, 0, static_cast<size_t>(newcap - ps.maxstrings) * sizeof(int32_t));
+  ps.maxstrings = newcap;
 }
 
 int32_t makestring() {
-  if (strptr == maxstrings) growstrings();
-  strptr++;
-  strstart[strptr] = poolptr;
-  return strptr - 1;
+  poolstate& ps = pool();
+  if (ps.strptr == ps.maxstrings) growstrings(ps);
+  ps.strptr++;
+  ps.strstart[ps.strptr] = ps.poolptr;
+  return ps.strptr - 1;
 }
 
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
-  if (length(s) != len) return false;
-  return std::memcmp(strpool + strstart[s], buf + bfptr, static_cast<size_t>(len)) == 0;
+  const poolstate& ps = pool();
+  if (ps.strstart[s + 1] - ps.strstart[s] != len) return false;
+  return std::memcmp(ps.strpool + ps.strstart[s], buf + bfptr, static_cast<size_t>(len)) == 0;
 }
 
 bool zstreqstr(int32_t s1, int32_t s2) {
+  const poolstate& ps = pool();
   if (length(s1) != length(s2)) return false;
-  for (int32_t pptr1 = strstart[s1], pptr2 = strstart[s2]; pptr1 < strstart[s1 + 1]; pptr1++, pptr2++)
-    if (strpool[pptr1] != strpool[pptr2]) return false;
+  for (int32_t pptr1 = ps.strstart[s1], pptr2 = ps.strstart[s2]; pptr1 < ps.strstart[s1 + 1]; pptr1++, pptr2++)
+    if (ps.strpool[pptr1] != ps.strpool[pptr2]) return false;
   return true;
 }
 
@@ -170,50 +161,53 @@ static uint32_t widehash(const uint8_t* text, int32_t l) {
 // Texts that exist in another class share that class's string: the string of
 // a text is made once, by its first entry.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
+  poolstate& ps = pool();
   const uint32_t key = widehash(buf + j, l);
   int32_t oldstring = 0;
-  hashfound = false;
-  for (int32_t p = hashbucket[key % static_cast<uint32_t>(hashprime)]; p != 0; p = hashlinks[p].next) {
-    if (hashlinks[p].key != key || !zstreqbuf(hashstr[p], buf, j, l)) continue;
-    if (hashclass[p] == ilk) {
-      hashfound = true;
+  ps.hashfound = false;
+  for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
+    if (ps.hashlinks[p].key != key || !zstreqbuf(ps.hashstr[p], buf, j, l)) continue;
+    if (ps.hashclass[p] == ilk) {
+      ps.hashfound = true;
       return p;
     }
-    oldstring = hashstr[p];
+    oldstring = ps.hashstr[p];
   }
   if (!insertit) return 0;
-  if (hashused == hashsize) growhashtable();
-  const int32_t p = ++hashused;
+  if (ps.hashused == ps.hashsize) growhashtable(ps);
+  const int32_t p = ++ps.hashused;
   if (oldstring > 0) {
-    hashstr[p] = oldstring;
+    ps.hashstr[p] = oldstring;
   } else {
     strroom(l);
-    for (int32_t k = j; k < j + l; k++) strpool[poolptr++] = buf[k];
-    hashstr[p] = makestring();
+    uint8_t* to = ps.strpool + ps.poolptr;
+    for (int32_t k = j; k < j + l; k++) *to++ = buf[k];
+    ps.poolptr += l;
+    ps.hashstr[p] = makestring();
   }
-  hashclass[p] = ilk;
-  int32_t& head = hashbucket[key % static_cast<uint32_t>(hashprime)];
-  hashlinks[p] = hashlink{key, head};
+  ps.hashclass[p] = ilk;
+  int32_t& head = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)];
+  ps.hashlinks[p] = hashlink{key, head};
   head = p;
   return p;
 }
 
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {
-  for (int32_t i = 1; i <= len; i++) buffer[i] = xord[static_cast<uint8_t>(pds[i - 1])];
-  predefloc = zstrlookup(buffer, 1, len, ilk, true);
+  for (int32_t i = 1; i <= len; i++) buf().buffer[i] = xord[static_cast<uint8_t>(pds[i - 1])];
+  pool().predefloc = zstrlookup(buf().buffer, 1, len, ilk, true);
 }
 
 void zzinttoASCII(int32_t theint, uint8_t* intbuf, int32_t intbegin, int32_t* intend) {
   int32_t intptr = intbegin;
   int64_t value = theint;  // the negation of the most negative value must not overflow
   if (value < 0) {
-    if (intptr == bufsize) bufferoverflow();
+    if (intptr == buf().bufsize) bufferoverflow();
     intbuf[intptr++] = '-';
     value = -value;
   }
   int32_t intxptr = intptr;
   do {
-    if (intptr == bufsize) bufferoverflow();
+    if (intptr == buf().bufsize) bufferoverflow();
     intbuf[intptr++] = static_cast<uint8_t>('0' + value % 10);
     value /= 10;
   } while (value != 0);
@@ -226,30 +220,30 @@ void zzinttoASCII(int32_t theint, uint8_t* intbuf, int32_t intbegin, int32_t* in
 }
 
 void zoutpoolstr(kstream* f, int32_t s) {
-  if (s < 0 || s >= strptr + 3 || s >= maxstrings) {
+  if (s < 0 || s >= pool().strptr + 3 || s >= pool().maxstrings) {
     printformat("%s%ld", "Illegal string number:", static_cast<long>(s));
     confusionstop("");
   }
-  for (int32_t i = strstart[s]; i < strstart[s + 1]; i++) kessari_putc(xchr[strpool[i]], f);
+  for (int32_t i = pool().strstart[s]; i < pool().strstart[s + 1]; i++) kessari_putc(xchr[pool().strpool[i]], f);
 }
 
 void zprintapoolstr(int32_t s) {
-  zoutpoolstr(logfile, s);
-  zoutpoolstr(standardoutput, s);
+  zoutpoolstr(driver().logfile.get(), s);
+  zoutpoolstr(driver().standardoutput, s);
 }
 
 void zstartname(int32_t filename) {
   std::free(nameoffile);
   nameoffile = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(length(filename)) + 2));
   namelength = 0;
-  for (int32_t i = strstart[filename]; i < strstart[filename + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(strpool[i]);
+  for (int32_t i = pool().strstart[filename]; i < pool().strstart[filename + 1]; i++)
+    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
   nameoffile[namelength + 1] = '\0';
 }
 
 void zaddextension(int32_t ext) {
-  for (int32_t i = strstart[ext]; i < strstart[ext + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(strpool[i]);
+  for (int32_t i = pool().strstart[ext]; i < pool().strstart[ext + 1]; i++)
+    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
   nameoffile[namelength + 1] = '\0';
 }
 

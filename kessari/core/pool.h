@@ -5,29 +5,12 @@
 
 #include <cstdint>
 
+#include "kessari/core/run.h"
 #include "kessari/japanese/kessariextra.h"
 
 namespace kessari {
 
-// Capacities; every table is allocated from the variable in force at start.
-// The string table and the hash table double when full, unless their
-// variable fixed their size.
-inline constexpr int32_t default_maxstrings = 35000;  // strings are numbered 1..maxstrings-1
-inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; grown by this much
-inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
-inline constexpr int32_t default_hashprime = 30011;   // chains of the default size
-extern int32_t maxstrings;
-extern int32_t poolsize;
-extern int32_t hashsize;
-extern int32_t hashprime;
-
-// String pool. String s is strpool[strstart[s] .. strstart[s+1]); 0 is no string.
-extern uint8_t* strpool;   // poolsize + 1 bytes
-extern int32_t* strstart;  // maxstrings + 1 entries
-extern int32_t poolptr;    // first free byte of strpool
-extern int32_t strptr;     // number the next string will get
-
-inline int32_t length(int32_t s) { return strstart[s + 1] - strstart[s]; }
+inline int32_t length(int32_t s) { return pool().strstart[s + 1] - pool().strstart[s]; }
 
 // Hash classes.
 inline constexpr uint8_t hclass_text = 0;
@@ -57,50 +40,9 @@ inline constexpr uint8_t fclass_strentryvar = 6;
 inline constexpr uint8_t fclass_intglobalvar = 7;
 inline constexpr uint8_t fclass_strglobalvar = 8;
 
-// Hash table: locations 1..hashsize, handed out in order and never moved
-// (other tables hold them), each array indexed by location (hashsize + 1
-// entries); a text's chain is the one its wide hash picks among hashprime.
-extern int32_t* hashbucket; // first location of each chain, 0 when empty
-extern int32_t* hashstr;    // string held there, 0 while free
-extern uint8_t* hashclass;
-extern int32_t* hashvalue;  // meaning depends on the class
-extern uint8_t* fnclass;    // function class of an hclass_stylefn name
-// What a lookup walks, side by side in one place: the wide hash of the
-// string held at a location (to skip most text compares, and to find the
-// chain again when the table grows) and the next location of its chain.
-struct hashlink {
-  uint32_t key = 0;
-  int32_t next = 0;
-};
-extern hashlink* hashlinks;
-extern int32_t hashused;    // locations taken, 1..hashused
-extern bool hashfound;      // result of the last zstrlookup
-extern int32_t predefloc;   // location entered by the last zpredefine
-
-// Strings kept from the start-up entries.
-extern int32_t sauxextension, sbblextension, slogextension, sbstextension, sbibextension;
-extern int32_t sbstarea, sbibarea;
-extern int32_t snull;      // the empty string
-extern int32_t sdefault;   // "default.type"
-extern int32_t crossrefnum;  // field number of "crossref"
-extern int32_t sortkeynum;   // entry-string slot of "sort.key$"
-
-// The built-in functions, numbered 0..numbuiltins-1.  ORDER BUILTIN
-inline constexpr int32_t numbuiltins = 38;
-extern int32_t bequals, bgreaterthan, blessthan, bplus, bminus, bconcatenate, bgets,
-    baddperiod, bcalltype, bchangecase, bchrtoint, bcite, bduplicate, bempty, bformatname,
-    bif, binttochr, binttostr, bmissing, bnewline, bnumnames, bpop, bpreamble, bpurify,
-    bquote, bskip, bstack, bsubstring, bswap, btextlength, btextprefix, btopstack, btype,
-    bwarning, bwhile, bwidth, bwrite, biskanjistr;
-extern int32_t bdefault;                      // what call.type$ runs for a type without function
-extern int32_t bltinloc[numbuiltins];         // location of built-in n
-extern int32_t executioncount[numbuiltins];   // times built-in n ran
-
-// Allocation (from the capacities) and emptying of the pool and the table.
+// Allocation of the pool and the table from the capacities.
 void allocatepool();
 void allocatehashtable();
-void clearhashtable();
-void clearpool();
 
 // Makes sure N more bytes fit at poolptr, growing the pool when they don't.
 void strroom(int32_t n);

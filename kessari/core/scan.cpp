@@ -1,73 +1,94 @@
-// The character tables, filled once at start, and the scanners over the line
+// The character tables, built at compile time, and the scanners over the line
 // buffer. Every decision is one table lookup per byte; nothing is copied.
 #include "kessari/core/scan.h"
 
+#include <array>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 #include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 #include "runtime/runtime.h"
 
 namespace kessari {
 
-uint8_t xord[256];
-uint8_t xchr[256];
-uint8_t lexclass[256];
-uint8_t idclass[256];
-int32_t tokenvalue = 0;
-uint8_t scanresult = idempty;
+namespace {
 
-static void fill(uint8_t* table, int from, int to, uint8_t value) {
-  for (int c = from; c <= to; c++) table[c] = value;
+// A table of 256 bytes built at compile time; later rules override earlier ones.
+struct bytetable {
+  std::array<uint8_t, 256> v = {};
+  constexpr void fill(int from, int to, uint8_t value) {
+    for (int c = from; c <= to; c++) v[c] = value;
+  }
+  constexpr void filltexts(const char* chars, uint8_t value) {
+    for (const char* p = chars; *p; p++) v[static_cast<uint8_t>(*p)] = value;
+  }
+};
+
+constexpr bytetable makexchr() {
+  bytetable t;
+  for (int c = 0; c < 256; c++) t.v[c] = static_cast<uint8_t>(c);
+  t.fill(0, 31, ' ');
+  t.v[127] = ' ';
+  t.v[9] = 9;
+  t.v[27] = 27;
+  for (int c = 128; c <= 159; c++) t.v[c] = static_cast<uint8_t>(c - 128);
+  return t;
 }
 
-static void filltexts(uint8_t* table, const char* chars, uint8_t value) {
-  for (const char* p = chars; *p; p++) table[static_cast<uint8_t>(*p)] = value;
+constexpr bytetable makexord() {
+  bytetable t;
+  t.fill(0, 255, 127);
+  for (int c = 1; c <= 126; c++) t.v[c] = static_cast<uint8_t>(c);
+  for (int c = 128; c <= 159; c++) t.v[c] = static_cast<uint8_t>(c - 128);
+  for (int c = 160; c <= 255; c++) t.v[c] = static_cast<uint8_t>(c);
+  return t;
 }
 
-// Later rules override earlier ones.
-void initchartables() {
-  for (int c = 0; c < 256; c++) xchr[c] = static_cast<uint8_t>(c);
-  fill(xchr, 0, 31, ' ');
-  xchr[127] = ' ';
-  xchr[9] = 9;
-  xchr[27] = 27;
-  for (int c = 128; c <= 159; c++) xchr[c] = static_cast<uint8_t>(c - 128);
-
-  fill(xord, 0, 255, 127);
-  for (int c = 1; c <= 126; c++) xord[c] = static_cast<uint8_t>(c);
-  for (int c = 128; c <= 159; c++) xord[c] = static_cast<uint8_t>(c - 128);
-  for (int c = 160; c <= 255; c++) xord[c] = static_cast<uint8_t>(c);
-
-  fill(lexclass, 0, 255, lexother);
-  fill(lexclass, 0, 31, lexillegal);
-  lexclass[127] = lexillegal;
-  lexclass[9] = lexwhite;
-  lexclass[13] = lexwhite;
-  lexclass[32] = lexwhite;
-  lexclass[126] = lexsep;  // ~
-  lexclass[45] = lexsep;   // -
-  fill(lexclass, '0', '9', lexdigit);
-  fill(lexclass, 'A', 'Z', lexalpha);
-  fill(lexclass, 'a', 'z', lexalpha);
-  fill(lexclass, 128, 159, lexillegal);
-  fill(lexclass, 160, 255, lexalpha);
-  lexclass[27] = lexalpha;
-
-  fill(idclass, 0, 255, idlegal);
-  fill(idclass, 0, 31, idillegal);
-  fill(idclass, 128, 159, idillegal);
-  idclass[27] = idlegal;
-  filltexts(idclass, " \t\"#%'(),={}", idillegal);
+constexpr bytetable makelexclass() {
+  bytetable t;
+  t.fill(0, 255, lexother);
+  t.fill(0, 31, lexillegal);
+  t.v[127] = lexillegal;
+  t.v[9] = lexwhite;
+  t.v[13] = lexwhite;
+  t.v[32] = lexwhite;
+  t.v[126] = lexsep;  // ~
+  t.v[45] = lexsep;   // -
+  t.fill('0', '9', lexdigit);
+  t.fill('A', 'Z', lexalpha);
+  t.fill('a', 'z', lexalpha);
+  t.fill(128, 159, lexillegal);
+  t.fill(160, 255, lexalpha);
+  t.v[27] = lexalpha;
+  return t;
 }
+
+constexpr bytetable makeidclass() {
+  bytetable t;
+  t.fill(0, 255, idlegal);
+  t.fill(0, 31, idillegal);
+  t.fill(128, 159, idillegal);
+  t.v[27] = idlegal;
+  t.filltexts(" \t\"#%'(),={}", idillegal);
+  return t;
+}
+
+}  // namespace
+
+constexpr std::array<uint8_t, 256> xord = makexord().v;
+constexpr std::array<uint8_t, 256> xchr = makexchr().v;
+constexpr std::array<uint8_t, 256> lexclass = makelexclass().v;
+constexpr std::array<uint8_t, 256> idclass = makeidclass().v;
 
 bool zinputln(kstream* f) {
-  last = 0;
+  bufferstate& line = buf();
+  line.last = 0;
   if (kessari_eof(f)) return false;
   if (!inputline(f)) bufferoverflow();
-  while (last > 0 && lexclass[buffer[last - 1]] == lexwhite) last--;
+  while (line.last > 0 && lexclass[line.buffer[line.last - 1]] == lexwhite) line.last--;
   return true;
 }
 
@@ -75,9 +96,10 @@ bool zinputln(kstream* f) {
 // reader passes most of the text it skips through these scans, so they use
 // the library's block search rather than a loop over the bytes.
 static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
+  bufferstate& line = buf();
   if (from >= to) return to;
-  const void* found = std::memchr(buffer + from, char1, static_cast<size_t>(to - from));
-  return found ? static_cast<int32_t>(static_cast<const uint8_t*>(found) - buffer) : to;
+  const void* found = std::memchr(line.buffer + from, char1, static_cast<size_t>(to - from));
+  return found ? static_cast<int32_t>(static_cast<const uint8_t*>(found) - line.buffer) : to;
 }
 
 // The position of the first byte of buffer[from, to) that is C1, C2 or C3,
@@ -87,7 +109,7 @@ static int32_t firstof(uint8_t char1, int32_t from, int32_t to) {
 // buffer's slack; what lies past TO is masked off.
 int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to) {
   if (from >= to) return to;
-  const uint8_t* b = buffer;
+  const uint8_t* b = buf().buffer;
   int32_t i = from;
 #ifdef __SSE2__
   const __m128i v1 = _mm_set1_epi8(static_cast<char>(c1)), v2 = _mm_set1_epi8(static_cast<char>(c2)),
@@ -117,87 +139,97 @@ int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to)
 // VALUE. Kept in locals: the database reader runs every field and name
 // through these loops.
 static int32_t runof(const uint8_t* table, uint8_t value, int32_t from, int32_t to) {
-  const uint8_t* b = buffer;
+  const uint8_t* b = buf().buffer;
   while (from < to && table[b[from]] == value) from++;
   return from;
 }
 
 bool zscan1(uint8_t char1) {
-  bufptr1 = bufptr2;
-  bufptr2 = firstof(char1, bufptr2, last);
-  return bufptr2 < last;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  line.bufptr2 = firstof(char1, line.bufptr2, line.last);
+  return line.bufptr2 < line.last;
 }
 
 bool zscan1white(uint8_t char1) {
-  bufptr1 = bufptr2;
-  while (bufptr2 < last && lexclass[buffer[bufptr2]] != lexwhite && buffer[bufptr2] != char1) bufptr2++;
-  return bufptr2 < last;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  while (line.bufptr2 < line.last && lexclass[line.buffer[line.bufptr2]] != lexwhite && line.buffer[line.bufptr2] != char1) line.bufptr2++;
+  return line.bufptr2 < line.last;
 }
 
 bool zscan2(uint8_t char1, uint8_t char2) {
-  bufptr1 = bufptr2;
-  bufptr2 = firstofany(char1, char2, char2, bufptr2, last);
-  return bufptr2 < last;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  line.bufptr2 = firstofany(char1, char2, char2, line.bufptr2, line.last);
+  return line.bufptr2 < line.last;
 }
 
 bool zscan2white(uint8_t char1, uint8_t char2) {
-  bufptr1 = bufptr2;
-  while (bufptr2 < last && buffer[bufptr2] != char1 && buffer[bufptr2] != char2 &&
-         lexclass[buffer[bufptr2]] != lexwhite)
-    bufptr2++;
-  return bufptr2 < last;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  while (line.bufptr2 < line.last && line.buffer[line.bufptr2] != char1 && line.buffer[line.bufptr2] != char2 &&
+         lexclass[line.buffer[line.bufptr2]] != lexwhite)
+    line.bufptr2++;
+  return line.bufptr2 < line.last;
 }
 
 bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3) {
-  bufptr1 = bufptr2;
-  bufptr2 = firstofany(char1, char2, char3, bufptr2, last);
-  return bufptr2 < last;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  line.bufptr2 = firstofany(char1, char2, char3, line.bufptr2, line.last);
+  return line.bufptr2 < line.last;
 }
 
 bool scanalpha() {
-  bufptr1 = bufptr2;
-  while (bufptr2 < last && lexclass[buffer[bufptr2]] == lexalpha) bufptr2++;
-  return bufptr2 > bufptr1;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  while (line.bufptr2 < line.last && lexclass[line.buffer[line.bufptr2]] == lexalpha) line.bufptr2++;
+  return line.bufptr2 > line.bufptr1;
 }
 
 void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3) {
-  bufptr1 = bufptr2;
-  if (bufptr2 < last && lexclass[buffer[bufptr2]] != lexdigit) bufptr2 = runof(idclass, idlegal, bufptr2, last);
-  if (bufptr2 == bufptr1)
-    scanresult = idempty;
-  else if (bufptr2 == last || lexclass[buffer[bufptr2]] == lexwhite)
-    scanresult = idbeforewhite;
-  else if (buffer[bufptr2] == char1 || buffer[bufptr2] == char2 || buffer[bufptr2] == char3)
-    scanresult = idbeforedelimiter;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  if (line.bufptr2 < line.last && lexclass[line.buffer[line.bufptr2]] != lexdigit) line.bufptr2 = runof(idclass.data(), idlegal, line.bufptr2, line.last);
+  if (line.bufptr2 == line.bufptr1)
+    line.scanresult = idempty;
+  else if (line.bufptr2 == line.last || lexclass[line.buffer[line.bufptr2]] == lexwhite)
+    line.scanresult = idbeforewhite;
+  else if (line.buffer[line.bufptr2] == char1 || line.buffer[line.bufptr2] == char2 || line.buffer[line.bufptr2] == char3)
+    line.scanresult = idbeforedelimiter;
   else
-    scanresult = idbeforeother;
+    line.scanresult = idbeforeother;
 }
 
 // Digits at the scan position into tokenvalue; wraps around like 32-bit
 // arithmetic, as the style language's integers do.
 static void scandigits() {
+  bufferstate& line = buf();
   uint32_t value = 0;
-  while (bufptr2 < last && lexclass[buffer[bufptr2]] == lexdigit) {
-    value = 10 * value + static_cast<uint32_t>(buffer[bufptr2] - '0');
-    bufptr2++;
+  while (line.bufptr2 < line.last && lexclass[line.buffer[line.bufptr2]] == lexdigit) {
+    value = 10 * value + static_cast<uint32_t>(line.buffer[line.bufptr2] - '0');
+    line.bufptr2++;
   }
-  tokenvalue = static_cast<int32_t>(value);
+  line.tokenvalue = static_cast<int32_t>(value);
 }
 
 bool scannonneginteger() {
-  bufptr1 = bufptr2;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
   scandigits();
-  return bufptr2 > bufptr1;
+  return line.bufptr2 > line.bufptr1;
 }
 
 bool scaninteger() {
-  bufptr1 = bufptr2;
-  bool negative = bufptr2 < last && buffer[bufptr2] == '-';
-  if (negative) bufptr2++;
-  int32_t digitsfrom = bufptr2;
+  bufferstate& line = buf();
+  line.bufptr1 = line.bufptr2;
+  bool negative = line.bufptr2 < line.last && line.buffer[line.bufptr2] == '-';
+  if (negative) line.bufptr2++;
+  int32_t digitsfrom = line.bufptr2;
   scandigits();
-  if (negative) tokenvalue = static_cast<int32_t>(0u - static_cast<uint32_t>(tokenvalue));
-  return bufptr2 > digitsfrom;
+  if (negative) line.tokenvalue = static_cast<int32_t>(0u - static_cast<uint32_t>(line.tokenvalue));
+  return line.bufptr2 > digitsfrom;
 }
 
 }  // namespace kessari

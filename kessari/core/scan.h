@@ -3,9 +3,11 @@
 // stops inside a two-byte (EUC) character.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/run.h"
 #include "kessari/japanese/kessariextra.h"
 
 namespace kessari {
@@ -29,15 +31,10 @@ inline constexpr uint8_t idbeforeother = 2;
 inline constexpr uint8_t idbeforewhite = 3;
 
 // One entry per byte value.
-extern uint8_t xord[256];      // bytes the program itself puts into the buffer
-extern uint8_t xchr[256];      // bytes printed from the pool or the buffer
-extern uint8_t lexclass[256];
-extern uint8_t idclass[256];
-
-extern int32_t tokenvalue;     // value of the last number scanned
-extern uint8_t scanresult;     // outcome of the last zscanidentifier
-
-void initchartables();
+extern const std::array<uint8_t, 256> xord;  // bytes the program itself puts into the buffer
+extern const std::array<uint8_t, 256> xchr;  // bytes printed from the pool or the buffer
+extern const std::array<uint8_t, 256> lexclass;
+extern const std::array<uint8_t, 256> idclass;
 
 // Reads the next line of F into `buffer`; false at end of file. A line too
 // long for the buffer is a fatal stop.
@@ -57,11 +54,11 @@ bool scannonneginteger();
 bool scaninteger();
 // Defined here: the database reader calls it between every two tokens.
 inline bool scanwhitespace() {
-  const uint8_t* b = buffer;
-  int32_t p = bufptr2;
-  while (p < last && lexclass[b[p]] == lexwhite) p++;
-  bufptr2 = p;
-  return p < last;
+  const uint8_t* b = buf().buffer;
+  int32_t p = buf().bufptr2;
+  while (p < buf().last && lexclass[b[p]] == lexwhite) p++;
+  buf().bufptr2 = p;
+  return p < buf().last;
 }
 
 }  // namespace kessari

@@ -2,7 +2,8 @@
 // size of a growable table); a value that is not a decimal number, or lies
 // below the default or above the capacity's limit, is refused with one line
 // on standard error and the default stays in force. Which variables were
-// taken is kept, so that a stop at a capacity can name the one that set it.
+// taken is kept for the run, so that a stop at a capacity can name the one
+// that set it, and a capacity not set may grow.
 #include "kessari/core/settings.h"
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/interpstate.h"
 #include "kessari/interp/output.h"
 #include "quarrow/quarrow.h"
@@ -20,7 +22,7 @@ namespace {
 
 struct capacitysetting {
   const char* name;
-  int32_t* capacity;
+  int32_t& (*capacity)(runstate&);  // where the run keeps it
   int32_t defaultvalue;
   int32_t limit;
   int32_t lowest = defaultvalue;  // smallest value taken
@@ -31,29 +33,29 @@ struct capacitysetting {
 constexpr int32_t maxfndepthsetting = 10000;
 
 const capacitysetting settings[] = {
-    {"KESSARI_BUF_SIZE", &bufsize, default_bufsize, maxcapacitysetting},
-    {"KESSARI_MAX_STRINGS", &maxstrings, default_maxstrings, maxcapacitysetting},
-    {"KESSARI_HASH_SIZE", &hashsize, default_hashsize, maxcapacitysetting},
-    {"KESSARI_MAX_CITES", &maxcites, default_maxcites, maxcapacitysetting},
-    {"KESSARI_AUX_DEPTH", &auxstacksize, default_auxstacksize, maxcapacitysetting},
-    {"KESSARI_LIT_STACK", &litstksize, default_litstksize, maxcapacitysetting},
-    {"KESSARI_SINGLE_FN", &singlefnspace, default_singlefnspace, maxcapacitysetting},
-    {"KESSARI_GLOB_STRS", &maxglobstrs, default_maxglobstrs, maxcapacitysetting},
-    {"KESSARI_GLOB_STR_SIZE", &globstrsize, default_globstrsize, maxcapacitysetting},
-    {"KESSARI_ENT_STR_SIZE", &entstrsize, default_entstrsize, maxcapacitysetting},
-    {"KESSARI_FN_DEPTH", &maxfndepth, default_maxfndepth, maxfndepthsetting},
-    {"KESSARI_POOL_SIZE", &poolsize, default_poolsize, maxcapacitysetting},
-    {"KESSARI_BIB_FILES", &maxbibfiles, default_maxbibfiles, maxcapacitysetting},
-    {"KESSARI_FIELDS", &maxfields, default_maxfields, maxcapacitysetting},
-    {"KESSARI_WIZ_FN_SPACE", &wizfnspace, default_wizfnspace, maxcapacitysetting},
-    {"KESSARI_ENT_INTS", &maxentints, default_maxentints, maxcapacitysetting},
-    {"KESSARI_ENT_STRS", &maxentstrs, default_maxentstrs, maxcapacitysetting},
+    {"KESSARI_BUF_SIZE", [](runstate& r) -> int32_t& { return r.buf.bufsize; }, default_bufsize, maxcapacitysetting},
+    {"KESSARI_MAX_STRINGS", [](runstate& r) -> int32_t& { return r.pool.maxstrings; }, default_maxstrings, maxcapacitysetting},
+    {"KESSARI_HASH_SIZE", [](runstate& r) -> int32_t& { return r.pool.hashsize; }, default_hashsize, maxcapacitysetting},
+    {"KESSARI_MAX_CITES", [](runstate& r) -> int32_t& { return r.aux.maxcites; }, default_maxcites, maxcapacitysetting},
+    {"KESSARI_AUX_DEPTH", [](runstate& r) -> int32_t& { return r.aux.auxstacksize; }, default_auxstacksize, maxcapacitysetting},
+    {"KESSARI_LIT_STACK", [](runstate& r) -> int32_t& { return r.interp.litstksize; }, default_litstksize, maxcapacitysetting},
+    {"KESSARI_SINGLE_FN", [](runstate& r) -> int32_t& { return r.style.singlefnspace; }, default_singlefnspace, maxcapacitysetting},
+    {"KESSARI_GLOB_STRS", [](runstate& r) -> int32_t& { return r.interp.maxglobstrs; }, default_maxglobstrs, maxcapacitysetting},
+    {"KESSARI_GLOB_STR_SIZE", [](runstate& r) -> int32_t& { return r.interp.globstrsize; }, default_globstrsize, maxcapacitysetting},
+    {"KESSARI_ENT_STR_SIZE", [](runstate& r) -> int32_t& { return r.db.entstrsize; }, default_entstrsize, maxcapacitysetting},
+    {"KESSARI_FN_DEPTH", [](runstate& r) -> int32_t& { return r.interp.maxfndepth; }, default_maxfndepth, maxfndepthsetting},
+    {"KESSARI_POOL_SIZE", [](runstate& r) -> int32_t& { return r.pool.poolsize; }, default_poolsize, maxcapacitysetting},
+    {"KESSARI_BIB_FILES", [](runstate& r) -> int32_t& { return r.aux.maxbibfiles; }, default_maxbibfiles, maxcapacitysetting},
+    {"KESSARI_FIELDS", [](runstate& r) -> int32_t& { return r.db.maxfields; }, default_maxfields, maxcapacitysetting},
+    {"KESSARI_WIZ_FN_SPACE", [](runstate& r) -> int32_t& { return r.style.wizfnspace; }, default_wizfnspace, maxcapacitysetting},
+    {"KESSARI_ENT_INTS", [](runstate& r) -> int32_t& { return r.db.maxentints; }, default_maxentints, maxcapacitysetting},
+    {"KESSARI_ENT_STRS", [](runstate& r) -> int32_t& { return r.db.maxentstrs; }, default_maxentstrs, maxcapacitysetting},
     // A line must hold the lowest break position and a few bytes after it.
-    {"KESSARI_MAX_PRINT_LINE", &maxprintline, default_maxprintline, maxcapacitysetting, minprintline + 3},
+    {"KESSARI_MAX_PRINT_LINE", [](runstate& r) -> int32_t& { return r.out.maxprintline; }, default_maxprintline,
+     maxcapacitysetting, minprintline + 3},
 };
 constexpr size_t numsettings = sizeof settings / sizeof settings[0];
-
-bool taken[numsettings];  // the variable's value is in force
+static_assert(numsettings <= 32, "the run keeps one bit per setting");
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -115,20 +117,21 @@ int32_t zhashprimefor(int32_t size) {
 }
 
 void readcapacities() {
+  driver().capacitiesset = 0;
   for (size_t i = 0; i < numsettings; i++) {
     const capacitysetting& s = settings[i];
-    *s.capacity = s.defaultvalue;
-    taken[i] = false;
+    int32_t& capacity = s.capacity(currentrun.state);
+    capacity = s.defaultvalue;
     const char* value = quarrow::getvar(s.name);
     if (!value) continue;
     std::string message;
-    *s.capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.lowest, s.limit, &message);
+    capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.lowest, s.limit, &message);
     if (!message.empty())
       std::fprintf(stderr, "%s\n", message.c_str());
     else
-      taken[i] = true;
+      driver().capacitiesset |= 1u << i;
   }
-  hashprime = zhashprimefor(hashsize);
+  pool().hashprime = zhashprimefor(pool().hashsize);
 }
 
 bool growncapacity(const int32_t& capacity, int32_t* newcap) {
@@ -139,7 +142,7 @@ bool growncapacity(const int32_t& capacity, int32_t* newcap) {
 
 const char* settingvariable(const int32_t& capacity) {
   for (size_t i = 0; i < numsettings; i++)
-    if (settings[i].capacity == &capacity && taken[i]) return settings[i].name;
+    if (&settings[i].capacity(currentrun.state) == &capacity && (driver().capacitiesset >> i & 1)) return settings[i].name;
   return nullptr;
 }
 

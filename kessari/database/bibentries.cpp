@@ -10,6 +10,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/tables.h"
 #include "kessari/database/bibmessages.h"
@@ -33,21 +34,21 @@ static bool eatbibwhiteorreport() {
 // The opening "{" or "(" of a unit, with white space on both sides.
 static bool openunit() {
   if (!eatbibwhiteorreport()) return false;
-  if (buffer[bufptr2] == '{') {
-    rightouterdelim = '}';
-  } else if (buffer[bufptr2] == '(') {
-    rightouterdelim = ')';
+  if (buf().buffer[buf().bufptr2] == '{') {
+    db().rightouterdelim = '}';
+  } else if (buf().buffer[buf().bufptr2] == '(') {
+    db().rightouterdelim = ')';
   } else {
     zbiboneoftwoprint('{', '(');
     return false;
   }
-  bufptr2 += 1;
+  buf().bufptr2 += 1;
   return eatbibwhiteorreport();
 }
 
 // True when the name just scanned ended where a name may end.
 static bool nameended() {
-  return scanresult == idbeforewhite || scanresult == idbeforedelimiter;
+  return buf().scanresult == idbeforewhite || buf().scanresult == idbeforedelimiter;
 }
 
 static void badname(const char* expected) {
@@ -57,11 +58,11 @@ static void badname(const char* expected) {
 }
 
 static void closeunit(const char* command) {
-  if (buffer[bufptr2] == rightouterdelim) {
-    bufptr2 += 1;
+  if (buf().buffer[buf().bufptr2] == db().rightouterdelim) {
+    buf().bufptr2 += 1;
     return;
   }
-  const char delim[2] = {static_cast<char>(rightouterdelim), '\0'};
+  const char delim[2] = {static_cast<char>(db().rightouterdelim), '\0'};
   printtext("Missing \"");
   printtext(delim);
   printtext("\" in ");
@@ -71,9 +72,9 @@ static void closeunit(const char* command) {
 }
 
 static void preamblecommand() {
-  if (preambleptr == maxbibfiles) growbibtables();
+  if (db().preambleptr == aux().maxbibfiles) growbibtables();
   if (!openunit()) return;
-  storefield = true;
+  db().storefield = true;
   if (!scanandstorethefieldvalueandeatwhite()) return;
   closeunit("preamble");
 }
@@ -82,15 +83,15 @@ static void stringcommand() {
   if (!openunit()) return;
   zscanidentifier('=', '=', '=');
   if (!nameended()) return badname("a string name");
-  zlowercase(buffer, bufptr1, bufptr2 - bufptr1);
-  curmacroloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_macro, true);
+  zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
+  db().curmacroloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_macro, true);
   // Until its value is read the macro stands for its own name.
-  hashvalue[curmacroloc] = hashstr[curmacroloc];
+  pool().hashvalue[db().curmacroloc] = pool().hashstr[db().curmacroloc];
   if (!eatbibwhiteorreport()) return;
-  if (buffer[bufptr2] != '=') return bibequalssignprint();
-  bufptr2 += 1;
+  if (buf().buffer[buf().bufptr2] != '=') return bibequalssignprint();
+  buf().bufptr2 += 1;
   if (!eatbibwhiteorreport()) return;
-  storefield = true;
+  db().storefield = true;
   if (!scanandstorethefieldvalueandeatwhite()) return;
   closeunit("string");
 }
@@ -98,37 +99,37 @@ static void stringcommand() {
 // The key of an entry that a citation was added for only through a cross
 // reference: the entry's own spelling becomes the citation's key.
 static void takeentryspelling() {
-  citeloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_cite, true);
-  if (hashfound) return;
-  hashvalue[lcciteloc] = citeloc;
-  hashvalue[citeloc] = entryciteptr;
-  citelist[entryciteptr] = hashstr[citeloc];
+  aux().citeloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_cite, true);
+  if (pool().hashfound) return;
+  pool().hashvalue[aux().lcciteloc] = aux().citeloc;
+  pool().hashvalue[aux().citeloc] = db().entryciteptr;
+  aux().citelist[db().entryciteptr] = pool().hashstr[aux().citeloc];
 }
 
 // Whether the key of the text in slot C of citeinfo (all-entries mode: a key
 // listed after "*") is the current entry's key.
 static bool listedkeyisthisentry(int32_t c) {
-  const int32_t s = citeinfo[c];
+  const int32_t s = db().citeinfo[c];
   const int32_t len = length(s);
-  std::memcpy(exbuf, strpool + strstart[s], len);
-  zlowercase(exbuf, 0, len);
-  lcxciteloc = zstrlookup(exbuf, 0, len, hclass_lccite, false);
-  if (!hashfound) citekeydisappearedconfusion();
-  return lcxciteloc == lcciteloc;
+  std::memcpy(buf().exbuf, pool().strpool + pool().strstart[s], len);
+  zlowercase(buf().exbuf, 0, len);
+  db().lcxciteloc = zstrlookup(buf().exbuf, 0, len, hclass_lccite, false);
+  if (!pool().hashfound) citekeydisappearedconfusion();
+  return db().lcxciteloc == aux().lcciteloc;
 }
 
 // An entry whose lower-cased key is known: false (reported) when it repeats
 // an entry already read.
 static bool matchcitation() {
-  entryciteptr = hashvalue[hashvalue[lcciteloc]];
-  if (!allentries || entryciteptr < allmarker || entryciteptr >= oldnumcites) {
-    if (typelist[entryciteptr] == emptytype) {
-      if (!allentries && entryciteptr >= oldnumcites) takeentryspelling();
+  db().entryciteptr = pool().hashvalue[pool().hashvalue[aux().lcciteloc]];
+  if (!aux().allentries || db().entryciteptr < aux().allmarker || db().entryciteptr >= db().oldnumcites) {
+    if (db().typelist[db().entryciteptr] == emptytype) {
+      if (!aux().allentries && db().entryciteptr >= db().oldnumcites) takeentryspelling();
       return true;
     }
   } else {
-    if (!entryexists[entryciteptr] && listedkeyisthisentry(entryciteptr)) return true;
-    if (typelist[entryciteptr] == emptytype) confusionstop("The cite list is messed up");
+    if (!db().entryexists[db().entryciteptr] && listedkeyisthisentry(db().entryciteptr)) return true;
+    if (db().typelist[db().entryciteptr] == emptytype) confusionstop("The cite list is messed up");
   }
   printtext("Repeated entry");
   biberrprint();
@@ -137,28 +138,28 @@ static bool matchcitation() {
 
 // Decides whether the entry is stored and under which cite number.
 static void decidestoring(bool keyfound) {
-  storeentry = true;
-  if (allentries) {
+  db().storeentry = true;
+  if (aux().allentries) {
     if (!keyfound) {
-      citeloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_cite, true);
-      if (hashfound) hashciteconfusion();
-      entryciteptr = citeptr;
-      zzadddatabasecite(&citeptr);
-    } else if (entryciteptr >= allmarker) {
-      entryexists[entryciteptr] = true;
-      citeloc = hashvalue[lcciteloc];
-      entryciteptr = citeptr;
-      zzadddatabasecite(&citeptr);
+      aux().citeloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_cite, true);
+      if (pool().hashfound) hashciteconfusion();
+      db().entryciteptr = aux().citeptr;
+      zzadddatabasecite(&aux().citeptr);
+    } else if (db().entryciteptr >= aux().allmarker) {
+      db().entryexists[db().entryciteptr] = true;
+      aux().citeloc = pool().hashvalue[aux().lcciteloc];
+      db().entryciteptr = aux().citeptr;
+      zzadddatabasecite(&aux().citeptr);
     }
   } else if (!keyfound) {
-    storeentry = false;
+    db().storeentry = false;
   }
-  if (!storeentry) return;
-  if (typeexists) {
-    typelist[entryciteptr] = entrytypeloc;
+  if (!db().storeentry) return;
+  if (db().typeexists) {
+    db().typelist[db().entryciteptr] = db().entrytypeloc;
     return;
   }
-  typelist[entryciteptr] = undefinedtype();
+  db().typelist[db().entryciteptr] = undefinedtype();
   printtext("Warning--entry type for \"");
   printatoken();
   printtext("\" isn't style-file defined");
@@ -173,18 +174,18 @@ static bool readfield() {
     badname("a field name");
     return false;
   }
-  storefield = false;
-  if (storeentry) {
-    zlowercase(buffer, bufptr1, bufptr2 - bufptr1);
-    fieldnameloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_stylefn, false);
-    storefield = hashfound && fnclass[fieldnameloc] == fclass_field;
+  db().storefield = false;
+  if (db().storeentry) {
+    zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
+    db().fieldnameloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn, false);
+    db().storefield = pool().hashfound && pool().fnclass[db().fieldnameloc] == fclass_field;
   }
   if (!eatbibwhiteorreport()) return false;
-  if (buffer[bufptr2] != '=') {
+  if (buf().buffer[buf().bufptr2] != '=') {
     bibequalssignprint();
     return false;
   }
-  bufptr2 += 1;
+  buf().bufptr2 += 1;
   if (!eatbibwhiteorreport()) return false;
   return scanandstorethefieldvalueandeatwhite();
 }
@@ -192,54 +193,54 @@ static bool readfield() {
 // The field list up to the closing delimiter; a trailing comma is allowed.
 static void readfields() {
   if (!eatbibwhiteorreport()) return;
-  while (buffer[bufptr2] != rightouterdelim) {
-    if (buffer[bufptr2] != ',') return zbiboneoftwoprint(',', rightouterdelim);
-    bufptr2 += 1;
+  while (buf().buffer[buf().bufptr2] != db().rightouterdelim) {
+    if (buf().buffer[buf().bufptr2] != ',') return zbiboneoftwoprint(',', db().rightouterdelim);
+    buf().bufptr2 += 1;
     if (!eatbibwhiteorreport()) return;
-    if (buffer[bufptr2] == rightouterdelim) break;
-    if (!storeentry && skipplainfield()) continue;
+    if (buf().buffer[buf().bufptr2] == db().rightouterdelim) break;
+    if (!db().storeentry && skipplainfield()) continue;
     if (!readfield()) return;
   }
-  bufptr2 += 1;
+  buf().bufptr2 += 1;
 }
 
 static void readentry() {
-  entrytypeloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_stylefn, false);
-  typeexists = hashfound && fnclass[entrytypeloc] == fclass_wizard;
+  db().entrytypeloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn, false);
+  db().typeexists = pool().hashfound && pool().fnclass[db().entrytypeloc] == fclass_wizard;
   if (!openunit()) return;
-  if (rightouterdelim == ')') {
+  if (db().rightouterdelim == ')') {
     zscan1white(',');
   } else {
     zscan2white(',', '}');
   }
-  const int32_t keylen = bufptr2 - bufptr1;
-  std::memcpy(exbuf + bufptr1, buffer + bufptr1, keylen);
-  zlowercase(exbuf, bufptr1, keylen);
-  lcciteloc = zstrlookup(exbuf, bufptr1, keylen, hclass_lccite, allentries);
-  const bool keyfound = hashfound;
+  const int32_t keylen = buf().bufptr2 - buf().bufptr1;
+  std::memcpy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen);
+  zlowercase(buf().exbuf, buf().bufptr1, keylen);
+  aux().lcciteloc = zstrlookup(buf().exbuf, buf().bufptr1, keylen, hclass_lccite, aux().allentries);
+  const bool keyfound = pool().hashfound;
   if (keyfound && !matchcitation()) return;
   decidestoring(keyfound);
   readfields();
 }
 
 void getbibcommandorentryandprocess() {
-  atbibcommand = false;
+  db().atbibcommand = false;
   while (!zscan1('@')) {
-    if (!zinputln(bibfile[bibptr])) return;
-    biblinenum += 1;
-    bufptr2 = 0;
+    if (!zinputln(aux().bibfile[aux().bibptr].get())) return;
+    db().biblinenum += 1;
+    buf().bufptr2 = 0;
   }
-  if (buffer[bufptr2] != '@') confusionstop("An \"@\" disappeared");
-  bufptr2 += 1;
+  if (buf().buffer[buf().bufptr2] != '@') confusionstop("An \"@\" disappeared");
+  buf().bufptr2 += 1;
   if (!eatbibwhiteorreport()) return;
   zscanidentifier('{', '(', '(');
   if (!nameended()) return badname("an entry type");
-  zlowercase(buffer, bufptr1, bufptr2 - bufptr1);
-  const int32_t loc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_dbcommand, false);
-  if (!hashfound) return readentry();
-  atbibcommand = true;
-  commandnum = hashvalue[loc];
-  switch (commandnum) {
+  zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
+  const int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, false);
+  if (!pool().hashfound) return readentry();
+  db().atbibcommand = true;
+  aux().commandnum = pool().hashvalue[loc];
+  switch (aux().commandnum) {
     case dbcomment: return;  // the text after the word is skipped like any other
     case dbpreamble: return preamblecommand();
     case dbstring: return stringcommand();
@@ -248,34 +249,34 @@ void getbibcommandorentryandprocess() {
 }
 
 void zcheckfieldoverflow(int32_t t) {
-  if (t <= maxfields) return;
+  if (t <= db().maxfields) return;
   const int32_t newcap = t + fieldgrowth;
-  logreallocated("field_info", 4, newcap, maxfields);
-  fieldinfo = sizetable(fieldinfo, newcap);
-  for (int32_t i = maxfields; i <= newcap; ++i) fieldinfo[i] = missingfield;
-  maxfields = newcap;
+  logreallocated("field_info", 4, newcap, db().maxfields);
+  db().fieldinfo = sizetable(db().fieldinfo, newcap);
+  for (int32_t i = db().maxfields; i <= newcap; ++i) db().fieldinfo[i] = missingfield;
+  db().maxfields = newcap;
 }
 
 void zzadddatabasecite(int32_t* citecounter) {
   const int32_t c = *citecounter;
   zcheckciteoverflow(c);
-  zcheckfieldoverflow(numfields * c);
+  zcheckfieldoverflow(style().numfields * c);
   // Every field slot of the new citation must exist, not only its first.
-  zcheckfieldoverflow(numfields * c + numfields - 1);
-  citelist[c] = hashstr[citeloc];
-  hashvalue[citeloc] = c;
-  hashvalue[lcciteloc] = citeloc;
+  zcheckfieldoverflow(style().numfields * c + style().numfields - 1);
+  aux().citelist[c] = pool().hashstr[aux().citeloc];
+  pool().hashvalue[aux().citeloc] = c;
+  pool().hashvalue[aux().lcciteloc] = aux().citeloc;
   *citecounter = c + 1;
 }
 
 bool zfindcitelocsforthiscitekey(int32_t s) {
   const int32_t len = length(s);
-  std::memcpy(exbuf, strpool + strstart[s], len);
-  citeloc = zstrlookup(exbuf, 0, len, hclass_cite, false);
-  citehashfound = hashfound;
-  zlowercase(exbuf, 0, len);
-  lcciteloc = zstrlookup(exbuf, 0, len, hclass_lccite, false);
-  return hashfound;
+  std::memcpy(buf().exbuf, pool().strpool + pool().strstart[s], len);
+  aux().citeloc = zstrlookup(buf().exbuf, 0, len, hclass_cite, false);
+  db().citehashfound = pool().hashfound;
+  zlowercase(buf().exbuf, 0, len);
+  aux().lcciteloc = zstrlookup(buf().exbuf, 0, len, hclass_lccite, false);
+  return pool().hashfound;
 }
 
 }  // namespace kessari

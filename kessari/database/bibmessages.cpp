@@ -8,6 +8,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/dbstate.h"
 
@@ -19,7 +20,7 @@ static void printchar(uint8_t c) {
 }
 
 void biblnnumprint() {
-  printformat("%s%ld%s", "--line ", static_cast<long>(biblinenum), " of file ");
+  printformat("%s%ld%s", "--line ", static_cast<long>(db().biblinenum), " of file ");
   printbibname();
 }
 
@@ -28,7 +29,7 @@ void biberrprint() {
   biblnnumprint();
   printbadinputline();
   printskippingwhateverremains();
-  printtext(atbibcommand ? "command" : "entry");
+  printtext(db().atbibcommand ? "command" : "entry");
   printanewline();
 }
 
@@ -62,7 +63,7 @@ void bibunbalancedbracesprint() {
 }
 
 void bibfieldtoolongprint() {
-  printformat("%s%ld%s", "Your field is more than ", static_cast<long>(bufsize), " characters");
+  printformat("%s%ld%s", "Your field is more than ", static_cast<long>(buf().bufsize), " characters");
   biberrprint();
 }
 
@@ -75,11 +76,11 @@ void macrowarnprint() {
 // The first half of the report of a bad name; the caller says what it
 // expected and ends with the error tail.
 void bibidprint() {
-  if (scanresult == idempty) {
+  if (buf().scanresult == idempty) {
     printtext("You're missing ");
-  } else if (scanresult == idbeforeother) {
+  } else if (buf().scanresult == idbeforeother) {
     printtext("\"");
-    printchar(buffer[bufptr2]);
+    printchar(buf().buffer[buf().bufptr2]);
     printtext("\" immediately follows ");
   } else {
     confusionstop("Identifier scanning error");
@@ -89,7 +90,7 @@ void bibidprint() {
 // Names the citation `citeptr` and the key it refers to; the caller ends the line.
 void zbadcrossreferenceprint(int32_t s) {
   printtext("--entry \"");
-  zprintapoolstr(citelist[citeptr]);
+  zprintapoolstr(aux().citelist[aux().citeptr]);
   printtext("\"");
   printanewline();
   printtext("refers to entry \"");
@@ -98,7 +99,7 @@ void zbadcrossreferenceprint(int32_t s) {
 
 void nonexistentcrossreferenceerror() {
   printtext("A bad cross reference-");
-  zbadcrossreferenceprint(fieldinfo[fieldptr]);
+  zbadcrossreferenceprint(db().fieldinfo[db().fieldptr]);
   printtext("\", which doesn't exist");
   printanewline();
   markerror();
@@ -120,11 +121,11 @@ void hashciteconfusion() { confusionstop("Cite hash error"); }
 
 // The key that would be one too many is the one at citeloc.
 void zcheckciteoverflow(int32_t c) {
-  if (c < maxcites || growcitetables()) return;
-  zprintapoolstr(hashstr[citeloc]);
+  if (c < aux().maxcites || growcitetables()) return;
+  zprintapoolstr(pool().hashstr[aux().citeloc]);
   printtext(" is the key:");
   printanewline();
-  overflowstop("number of cite keys ", maxcites);
+  overflowstop("number of cite keys ", aux().maxcites);
 }
 
 }  // namespace kessari

@@ -8,6 +8,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/database/bibentries.h"
 #include "kessari/database/bibmessages.h"
 #include "kessari/database/dbstate.h"
@@ -15,104 +16,104 @@
 
 namespace kessari {
 
-static int32_t crossrefslot(int32_t c) { return c * numfields + crossrefnum; }
+static int32_t crossrefslot(int32_t c) { return c * style().numfields + pool().crossrefnum; }
 
 // Missing fields of citation `citeptr` taken from citation `citeparentptr`.
 static void inheritfields() {
-  fieldptr = citeptr * numfields + numpredefinedfields;
-  fieldendptr = citeptr * numfields + numfields;
-  fieldparentptr = citeparentptr * numfields + numpredefinedfields;
-  for (; fieldptr < fieldendptr; ++fieldptr, ++fieldparentptr) {
-    if (fieldinfo[fieldptr] == missingfield) fieldinfo[fieldptr] = fieldinfo[fieldparentptr];
+  db().fieldptr = aux().citeptr * style().numfields + style().numpredefinedfields;
+  db().fieldendptr = aux().citeptr * style().numfields + style().numfields;
+  db().fieldparentptr = db().citeparentptr * style().numfields + style().numpredefinedfields;
+  for (; db().fieldptr < db().fieldendptr; ++db().fieldptr, ++db().fieldparentptr) {
+    if (db().fieldinfo[db().fieldptr] == missingfield) db().fieldinfo[db().fieldptr] = db().fieldinfo[db().fieldparentptr];
   }
 }
 
 void inheritcrossreffields() {
-  zcheckfieldoverflow(crossrefslot(numcites - 1));
-  for (citeptr = 0; citeptr < numcites; ++citeptr) {
-    fieldptr = crossrefslot(citeptr);
-    if (fieldinfo[fieldptr] == missingfield) continue;
-    if (!zfindcitelocsforthiscitekey(fieldinfo[fieldptr])) continue;
-    citeloc = hashvalue[lcciteloc];
-    fieldinfo[fieldptr] = hashstr[citeloc];
-    citeparentptr = hashvalue[citeloc];
+  zcheckfieldoverflow(crossrefslot(aux().numcites - 1));
+  for (aux().citeptr = 0; aux().citeptr < aux().numcites; ++aux().citeptr) {
+    db().fieldptr = crossrefslot(aux().citeptr);
+    if (db().fieldinfo[db().fieldptr] == missingfield) continue;
+    if (!zfindcitelocsforthiscitekey(db().fieldinfo[db().fieldptr])) continue;
+    aux().citeloc = pool().hashvalue[aux().lcciteloc];
+    db().fieldinfo[db().fieldptr] = pool().hashstr[aux().citeloc];
+    db().citeparentptr = pool().hashvalue[aux().citeloc];
     inheritfields();
   }
 }
 
 static void nestedcrossrefwarning() {
   printtext("Warning--you've nested cross references");
-  zbadcrossreferenceprint(citelist[citeparentptr]);
+  zbadcrossreferenceprint(aux().citelist[db().citeparentptr]);
   printtext("\", which also refers to something");
   printanewline();
   markwarning();
 }
 
 static void checkonecrossref() {
-  if (!zfindcitelocsforthiscitekey(fieldinfo[fieldptr])) {
-    if (citehashfound) hashciteconfusion();
+  if (!zfindcitelocsforthiscitekey(db().fieldinfo[db().fieldptr])) {
+    if (db().citehashfound) hashciteconfusion();
     nonexistentcrossreferenceerror();
-    fieldinfo[fieldptr] = missingfield;
+    db().fieldinfo[db().fieldptr] = missingfield;
     return;
   }
-  if (citeloc != hashvalue[lcciteloc]) hashciteconfusion();
-  citeparentptr = hashvalue[citeloc];
-  if (typelist[citeparentptr] == emptytype) {
+  if (aux().citeloc != pool().hashvalue[aux().lcciteloc]) hashciteconfusion();
+  db().citeparentptr = pool().hashvalue[aux().citeloc];
+  if (db().typelist[db().citeparentptr] == emptytype) {
     nonexistentcrossreferenceerror();
-    fieldinfo[fieldptr] = missingfield;
+    db().fieldinfo[db().fieldptr] = missingfield;
     return;
   }
-  if (fieldinfo[crossrefslot(citeparentptr)] != missingfield) nestedcrossrefwarning();
+  if (db().fieldinfo[crossrefslot(db().citeparentptr)] != missingfield) nestedcrossrefwarning();
   // A parent cited only through too few references is not output, so the
   // child no longer refers to it (it keeps the inherited fields).
-  if (!allentries && citeparentptr >= oldnumcites && citeinfo[citeparentptr] < mincrossrefs) {
-    fieldinfo[fieldptr] = missingfield;
+  if (!aux().allentries && db().citeparentptr >= db().oldnumcites && db().citeinfo[db().citeparentptr] < driver().mincrossrefs) {
+    db().fieldinfo[db().fieldptr] = missingfield;
   }
 }
 
 void checkcrossrefs() {
-  zcheckfieldoverflow(crossrefslot(numcites - 1));
-  for (citeptr = 0; citeptr < numcites; ++citeptr) {
-    fieldptr = crossrefslot(citeptr);
-    if (fieldinfo[fieldptr] != missingfield) checkonecrossref();
+  zcheckfieldoverflow(crossrefslot(aux().numcites - 1));
+  for (aux().citeptr = 0; aux().citeptr < aux().numcites; ++aux().citeptr) {
+    db().fieldptr = crossrefslot(aux().citeptr);
+    if (db().fieldinfo[db().fieldptr] != missingfield) checkonecrossref();
   }
 }
 
 // Moves citation `citeptr` down to position `citexptr`.
 static void movecitation() {
-  zcheckfieldoverflow((citexptr + 1) * numfields);
-  citelist[citexptr] = citelist[citeptr];
-  typelist[citexptr] = typelist[citeptr];
-  if (!zfindcitelocsforthiscitekey(citelist[citeptr])) citekeydisappearedconfusion();
-  if (!citehashfound || citeloc != hashvalue[lcciteloc]) hashciteconfusion();
-  hashvalue[citeloc] = citexptr;
-  const int32_t from = citeptr * numfields;
-  const int32_t to = citexptr * numfields;
-  for (int32_t f = 0; f < numfields; ++f) fieldinfo[to + f] = fieldinfo[from + f];
+  zcheckfieldoverflow((db().citexptr + 1) * style().numfields);
+  aux().citelist[db().citexptr] = aux().citelist[aux().citeptr];
+  db().typelist[db().citexptr] = db().typelist[aux().citeptr];
+  if (!zfindcitelocsforthiscitekey(aux().citelist[aux().citeptr])) citekeydisappearedconfusion();
+  if (!db().citehashfound || aux().citeloc != pool().hashvalue[aux().lcciteloc]) hashciteconfusion();
+  pool().hashvalue[aux().citeloc] = db().citexptr;
+  const int32_t from = aux().citeptr * style().numfields;
+  const int32_t to = db().citexptr * style().numfields;
+  for (int32_t f = 0; f < style().numfields; ++f) db().fieldinfo[to + f] = db().fieldinfo[from + f];
 }
 
 static bool kept(int32_t c) {
-  return allentries || c < oldnumcites || citeinfo[c] >= mincrossrefs;
+  return aux().allentries || c < db().oldnumcites || db().citeinfo[c] >= driver().mincrossrefs;
 }
 
 void compactcitations() {
-  citexptr = 0;
-  for (citeptr = 0; citeptr < numcites; ++citeptr) {
-    if (typelist[citeptr] == emptytype) {
-      zprintmissingentry(citelist[citeptr]);
+  db().citexptr = 0;
+  for (aux().citeptr = 0; aux().citeptr < aux().numcites; ++aux().citeptr) {
+    if (db().typelist[aux().citeptr] == emptytype) {
+      zprintmissingentry(aux().citelist[aux().citeptr]);
       continue;
     }
-    if (!kept(citeptr)) continue;
-    if (citeptr > citexptr) movecitation();
-    citexptr += 1;
+    if (!kept(aux().citeptr)) continue;
+    if (aux().citeptr > db().citexptr) movecitation();
+    db().citexptr += 1;
   }
-  numcites = citexptr;
+  aux().numcites = db().citexptr;
 }
 
 void reportmissinglistedkeys() {
-  if (!allentries) return;
-  for (int32_t c = allmarker; c < oldnumcites; ++c) {
-    if (!entryexists[c]) zprintmissingentry(citeinfo[c]);
+  if (!aux().allentries) return;
+  for (int32_t c = aux().allmarker; c < db().oldnumcites; ++c) {
+    if (!db().entryexists[c]) zprintmissingentry(db().citeinfo[c]);
   }
 }
 

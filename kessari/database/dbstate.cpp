@@ -1,73 +1,54 @@
-// Definitions of the database reader's run state (see dbstate.h) and the
-// allocation of its tables at start.
+// The database reader's tables (see dbstate.h), allocated at the start of a
+// run from the capacities in force; the preambles grow with the database files.
 #include "kessari/database/dbstate.h"
 
-#include "kessari/core/driver.h"
-#include "kessari/core/pool.h"
-#include "kessari/core/tables.h"
+#include <cstdlib>
+
+#include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 
 namespace kessari {
 
-int32_t* citeinfo = nullptr;
-int32_t* typelist = nullptr;
-bool* entryexists = nullptr;
-int32_t* fieldinfo = nullptr;
-int32_t* entryints = nullptr;
-uint8_t* entrystrs = nullptr;
-int32_t* spreamble = nullptr;
-int32_t preambleptr = 0;
-int32_t numpreamblestrings = 0;
-int32_t biblinenum = 0;
-bool readperformed = false;
-bool readingcompleted = false;
-bool readcompleted = false;
-
-bool atbibcommand = false;
-uint8_t rightouterdelim = '}';
-int32_t entrytypeloc = 0;
-bool typeexists = false;
-int32_t lcxciteloc = 0;
-int32_t entryciteptr = 0;
-int32_t oldnumcites = 0;
-bool storeentry = false;
-bool storefield = false;
-int32_t fieldnameloc = 0;
-int32_t curmacroloc = 0;
-bool citehashfound = false;
-
-int32_t exbufptr = 0;
-int32_t exbufxptr = 0;
-uint8_t rightstrdelim = '}';
-int32_t bibbracelevel = 0;
-bool storetoken = false;
-int32_t fieldvalloc = 0;
-
-int32_t fieldptr = 0, fieldparentptr = 0, fieldendptr = 0;
-int32_t citeparentptr = 0;
-int32_t citexptr = 0;
-int32_t svptr1 = 0, svptr2 = 0;
-
 int32_t undefinedtype() { return INT32_MAX; }
 
-void growdbcitetables(int32_t oldcap, int32_t newcap) {
-  citeinfo = sizetable(citeinfo, newcap);
-  typelist = sizetable(typelist, newcap);
-  entryexists = sizetable(entryexists, newcap);
-  for (int32_t c = oldcap; c <= newcap; c++) {
-    citeinfo[c] = 0;
-    typelist[c] = emptytype;
-    entryexists[c] = false;
+void allocatedbtables() {
+  dbstate& d = db();
+  d.entryints = sizetable(d.entryints, d.maxentints);
+  d.entrystrs = sizetable(d.entrystrs, d.maxentstrs, static_cast<size_t>(d.entstrslot()));
+  d.fieldinfo = sizetable(d.fieldinfo, d.maxfields);
+  d.spreamble = sizetable(d.spreamble, aux().maxbibfiles);
+  d.citeinfo = sizetable(d.citeinfo, aux().maxcites);
+  d.typelist = sizetable(d.typelist, aux().maxcites);
+  d.entryexists = sizetable(d.entryexists, aux().maxcites);
+}
+
+// The growth note is written as if each slot were four bytes wide, the width
+// of a string number.
+void growpreambles(int32_t newcap) {
+  logreallocated("s_preamble", 4, newcap, aux().maxbibfiles);
+  db().spreamble = sizetable(db().spreamble, newcap);
+}
+
+void growdbcitetables(int32_t newcap) {
+  dbstate& d = db();
+  d.citeinfo = sizetable(d.citeinfo, newcap);
+  d.typelist = sizetable(d.typelist, newcap);
+  d.entryexists = sizetable(d.entryexists, newcap);
+  for (int32_t c = aux().maxcites; c <= newcap; c++) {
+    d.citeinfo[c] = 0;
+    d.typelist[c] = emptytype;
+    d.entryexists[c] = false;
   }
 }
 
-void allocatedbtables() {
-  entryints = sizetable(entryints, maxentints);
-  entrystrs = sizetable(entrystrs, maxentstrs, static_cast<size_t>(entstrslot()));
-  fieldinfo = sizetable(fieldinfo, maxfields);
-  spreamble = sizetable(spreamble, maxbibfiles);
-  citeinfo = sizetable(citeinfo, maxcites);
-  typelist = sizetable(typelist, maxcites);
-  entryexists = sizetable(entryexists, maxcites);
+dbstate::~dbstate() {
+  std::free(citeinfo);
+  std::free(typelist);
+  std::free(entryexists);
+  std::free(fieldinfo);
+  std::free(entryints);
+  std::free(entrystrs);
+  std::free(spreamble);
 }
 
 }  // namespace kessari

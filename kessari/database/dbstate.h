@@ -1,67 +1,87 @@
 // The database reader's state: the per-citation tables, the field table, the
 // entry variables and the preambles (allocated by the run driver at start),
 // the progress flags of the READ command, and the working state of the reader
-// of commands, entries and field values.
+// of commands, entries and field values, with the capacities of its tables.
 #pragma once
 
 #include <cstdint>
 
+#include "kessari/core/tables.h"
+
 namespace kessari {
 
-// Per citation, maxcites + 1 entries each.
-extern int32_t* citeinfo;     // cross-reference counts while reading; after READ the sort order
-extern int32_t* typelist;     // entry type location; emptytype or undefinedtype() otherwise
-extern bool* entryexists;     // all-entries mode: the listed key after "*" has its entry
-
-extern int32_t* fieldinfo;    // slot cite * numfields + field; 0 = missing; maxfields + 1 slots
-extern int32_t* entryints;    // maxentints + 1 integers
-extern uint8_t* entrystrs;    // (maxentstrs + 1) slots of entstrslot() bytes, text ended by 127
-extern int32_t* spreamble;    // preamble texts, maxbibfiles + 1 entries
-extern int32_t preambleptr;   // preamble texts stored so far
-extern int32_t numpreamblestrings;  // their final number, for preamble$
-
-extern int32_t biblinenum;    // line of the current database file in the buffer
-extern bool readperformed;    // the database files have started being read
-extern bool readingcompleted; // all of them have been read
-extern bool readcompleted;    // READ has ended
+inline constexpr int32_t default_maxfields = 5000;      // slots of fieldinfo
+inline constexpr int32_t fieldgrowth = 5000;
+inline constexpr int32_t default_maxentints = 3000;     // integer entry-variable slots
+inline constexpr int32_t default_maxentstrs = 3000;     // string entry-variable slots
+inline constexpr int32_t default_entstrsize = 250;      // bytes one string entry variable keeps
 
 inline constexpr int32_t emptytype = 0;     // typelist: no entry stored for the citation
 inline constexpr int32_t missingfield = 0;  // fieldinfo: the field has no value
 inline constexpr uint8_t entstrend = 127;   // ends the text of a string entry variable
 int32_t undefinedtype();                    // typelist: the type has no style function
 
-// Grows the three per-citation tables to NEWCAP + 1 entries, the new ones
-// empty (no count, no type, no entry); called as the cite list grows.
-void growdbcitetables(int32_t oldcap, int32_t newcap);
+struct dbstate : tableowner {
+  int32_t maxfields = default_maxfields;
+  int32_t maxentints = default_maxentints;
+  int32_t maxentstrs = default_maxentstrs;
+  int32_t entstrsize = default_entstrsize;
+  // A slot of entrystrs: entstrsize bytes of text and room for the end marker.
+  int32_t entstrslot() const { return entstrsize + 1; }
 
-// The unit being read (commands and entries).
-extern bool atbibcommand;       // a database command, not an entry
-extern uint8_t rightouterdelim; // ')' or '}', closing the unit
-extern int32_t entrytypeloc;    // lower-cased entry type, class hclass_stylefn
-extern bool typeexists;         // ... and the style defines a function for it
-extern int32_t lcxciteloc;      // another key's lower-cased form (all-entries check)
-extern int32_t entryciteptr;    // cite number the entry is stored under
-extern int32_t oldnumcites;     // citations that existed when READ began
-extern bool storeentry;         // the entry's fields are stored
-extern bool storefield;         // the value being scanned is stored
-extern int32_t fieldnameloc;    // current field name, class hclass_stylefn
-extern int32_t curmacroloc;     // macro that a string command defines
-extern bool citehashfound;      // as-written lookup of zfindcitelocsforthiscitekey
+  // Per citation, maxcites + 1 entries each.
+  int32_t* citeinfo = nullptr;     // cross-reference counts while reading; after READ the sort order
+  int32_t* typelist = nullptr;     // entry type location; emptytype or undefinedtype() otherwise
+  bool* entryexists = nullptr;     // all-entries mode: the listed key after "*" has its entry
 
-// The value being scanned.
-extern int32_t exbufptr;        // length of the value built in exbuf
-extern int32_t exbufxptr;       // start of its stored part
-extern uint8_t rightstrdelim;   // '}' or '"', closing the string token
-extern int32_t bibbracelevel;   // brace depth inside a string token
-extern bool storetoken;         // its text is appended
-extern int32_t fieldvalloc;     // stored value, class hclass_text
+  int32_t* fieldinfo = nullptr;    // slot cite * numfields + field; 0 = missing; maxfields + 1 slots
+  int32_t* entryints = nullptr;    // maxentints + 1 integers
+  uint8_t* entrystrs = nullptr;    // (maxentstrs + 1) slots of entstrslot() bytes, text ended by 127
+  int32_t* spreamble = nullptr;    // preamble texts, maxbibfiles + 1 entries
+  int32_t preambleptr = 0;   // preamble texts stored so far
+  int32_t numpreamblestrings = 0;  // their final number, for preamble$
 
-// The passes after reading.
-extern int32_t fieldptr, fieldparentptr, fieldendptr;
-extern int32_t citeparentptr;   // cite number that a crossref names
-extern int32_t citexptr;        // kept citations while compacting
-extern int32_t svptr1, svptr2;  // the saved rest of the style line in svbuffer
+  int32_t biblinenum = 0;    // line of the current database file in the buffer
+  bool readperformed = false;    // the database files have started being read
+  bool readingcompleted = false; // all of them have been read
+  bool readcompleted = false;    // READ has ended
+
+  // The unit being read (commands and entries).
+  bool atbibcommand = false;       // a database command, not an entry
+  uint8_t rightouterdelim = '}'; // ')' or '}', closing the unit
+  int32_t entrytypeloc = 0;    // lower-cased entry type, class hclass_stylefn
+  bool typeexists = false;         // ... and the style defines a function for it
+  int32_t lcxciteloc = 0;      // another key's lower-cased form (all-entries check)
+  int32_t entryciteptr = 0;    // cite number the entry is stored under
+  int32_t oldnumcites = 0;     // citations that existed when READ began
+  bool storeentry = false;         // the entry's fields are stored
+  bool storefield = false;         // the value being scanned is stored
+  int32_t fieldnameloc = 0;    // current field name, class hclass_stylefn
+  int32_t curmacroloc = 0;     // macro that a string command defines
+  bool citehashfound = false;      // as-written lookup of zfindcitelocsforthiscitekey
+
+  // The value being scanned.
+  int32_t exbufptr = 0;        // length of the value built in exbuf
+  int32_t exbufxptr = 0;       // start of its stored part
+  uint8_t rightstrdelim = '}';   // '}' or '"', closing the string token
+  int32_t bibbracelevel = 0;   // brace depth inside a string token
+  bool storetoken = false;         // its text is appended
+  int32_t fieldvalloc = 0;     // stored value, class hclass_text
+
+  // The passes after reading.
+  int32_t fieldptr = 0, fieldparentptr = 0, fieldendptr = 0;
+  int32_t citeparentptr = 0;   // cite number that a crossref names
+  int32_t citexptr = 0;        // kept citations while compacting
+  int32_t svptr1 = 0, svptr2 = 0;  // the saved rest of the style line in svbuffer
+
+  ~dbstate();
+};
 
 void allocatedbtables();
+// Grows the preamble texts with the database files, to NEWCAP + 1 entries.
+void growpreambles(int32_t newcap);
+// Grows the three per-citation tables with the cite list, to NEWCAP + 1
+// entries, the new ones empty (no count, no type, no entry).
+void growdbcitetables(int32_t newcap);
 
 }  // namespace kessari

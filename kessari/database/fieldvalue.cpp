@@ -9,6 +9,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/bibentries.h"
 #include "kessari/database/bibmessages.h"
@@ -22,9 +23,9 @@ enum : int32_t { dbpreamble = 1, dbstring = 2 };
 bool eatbibwhitespace() {
   for (;;) {
     if (scanwhitespace()) return true;
-    if (!zinputln(bibfile[bibptr])) return false;
-    biblinenum += 1;
-    bufptr2 = 0;
+    if (!zinputln(aux().bibfile[aux().bibptr].get())) return false;
+    db().biblinenum += 1;
+    buf().bufptr2 = 0;
   }
 }
 
@@ -37,11 +38,11 @@ static bool eatbibwhiteorreport() {
 // Appends C to the value; a value longer than the buffer is an error when
 // the buffer can't grow.
 static bool appendchar(uint8_t c) {
-  if (exbufptr == bufsize && !growbuffers()) {
+  if (db().exbufptr == buf().bufsize && !growbuffers()) {
     bibfieldtoolongprint();
     return false;
   }
-  exbuf[exbufptr++] = c;
+  buf().exbuf[db().exbufptr++] = c;
   return true;
 }
 
@@ -51,30 +52,30 @@ bool compressbibwhite() {
 }
 
 static bool atwhiteorend() {
-  return bufptr2 >= last || lexclass[buffer[bufptr2]] == lexwhite;
+  return buf().bufptr2 >= buf().last || lexclass[buf().buffer[buf().bufptr2]] == lexwhite;
 }
 
 // Steps one position inside a string token; white space and line ends
 // become one space.
 static bool advance() {
-  bufptr2 += 1;
+  buf().bufptr2 += 1;
   if (atwhiteorend()) return compressbibwhite();
   return true;
 }
 
 static bool appendandadvance() {
-  return appendchar(buffer[bufptr2]) && advance();
+  return appendchar(buf().buffer[buf().bufptr2]) && advance();
 }
 
 // A braced group inside a string token, the scan position on its "{".
 static bool storegroup() {
-  bibbracelevel = 1;
+  db().bibbracelevel = 1;
   if (!appendandadvance()) return false;
-  while (bibbracelevel > 0) {
-    if (buffer[bufptr2] == '{') {
-      bibbracelevel += 1;
-    } else if (buffer[bufptr2] == '}') {
-      bibbracelevel -= 1;
+  while (db().bibbracelevel > 0) {
+    if (buf().buffer[buf().bufptr2] == '{') {
+      db().bibbracelevel += 1;
+    } else if (buf().buffer[buf().bufptr2] == '}') {
+      db().bibbracelevel -= 1;
     }
     if (!appendandadvance()) return false;
   }
@@ -82,10 +83,10 @@ static bool storegroup() {
 }
 
 static bool storestring() {
-  while (buffer[bufptr2] != rightstrdelim) {
-    if (buffer[bufptr2] == '{') {
+  while (buf().buffer[buf().bufptr2] != db().rightstrdelim) {
+    if (buf().buffer[buf().bufptr2] == '{') {
       if (!storegroup()) return false;
-    } else if (buffer[bufptr2] == '}') {
+    } else if (buf().buffer[buf().bufptr2] == '}') {
       bibunbalancedbracesprint();
       return false;
     } else if (!appendandadvance()) {
@@ -96,7 +97,7 @@ static bool storestring() {
 }
 
 int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level) {
-  const uint8_t* const b = buffer;
+  const uint8_t* const b = buf().buffer;
   while (p < end) {
     p = level == 0 ? firstofany(delim, '{', '}', p, end) : firstofany('{', '}', '}', p, end);
     if (p == end) break;
@@ -121,48 +122,48 @@ int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level) {
 static bool skipstring() {
   int32_t level = 0;
   for (;;) {
-    const int32_t end = last;
-    bufptr2 = findstringend(bufptr2, end, rightstrdelim, level);
+    const int32_t end = buf().last;
+    buf().bufptr2 = findstringend(buf().bufptr2, end, db().rightstrdelim, level);
     if (level < 0) {
       bibunbalancedbracesprint();
       return false;
     }
-    if (bufptr2 < end) return true;
+    if (buf().bufptr2 < end) return true;
     if (!eatbibwhiteorreport()) return false;
   }
 }
 
 bool scanbalancedbraces() {
-  bufptr2 += 1;
+  buf().bufptr2 += 1;
   if (atwhiteorend() && !compressbibwhite()) return false;
-  if (exbufptr > 1 && exbuf[exbufptr - 1] == ' ' && exbuf[exbufptr - 2] == ' ') exbufptr -= 1;
-  bibbracelevel = 0;
-  if (!(storefield ? storestring() : skipstring())) return false;
-  bufptr2 += 1;
+  if (db().exbufptr > 1 && buf().exbuf[db().exbufptr - 1] == ' ' && buf().exbuf[db().exbufptr - 2] == ' ') db().exbufptr -= 1;
+  db().bibbracelevel = 0;
+  if (!(db().storefield ? storestring() : skipstring())) return false;
+  buf().bufptr2 += 1;
   return true;
 }
 
 static bool scannumber() {
   if (!scannonneginteger()) confusionstop("A digit disappeared");
-  if (!storefield) return true;
-  for (int32_t i = bufptr1; i < bufptr2; ++i) {
-    if (!appendchar(buffer[i])) return false;
+  if (!db().storefield) return true;
+  for (int32_t i = buf().bufptr1; i < buf().bufptr2; ++i) {
+    if (!appendchar(buf().buffer[i])) return false;
   }
   return true;
 }
 
 // Appends the macro's text, its white space compressed.
 static bool appendmacrotext(int32_t s) {
-  int32_t p = strstart[s];
-  const int32_t end = strstart[s + 1];
-  if (exbufptr == 0 && p < end && lexclass[strpool[p]] == lexwhite) {
+  int32_t p = pool().strstart[s];
+  const int32_t end = pool().strstart[s + 1];
+  if (db().exbufptr == 0 && p < end && lexclass[pool().strpool[p]] == lexwhite) {
     if (!appendchar(' ')) return false;
-    while (p < end && lexclass[strpool[p]] == lexwhite) p += 1;
+    while (p < end && lexclass[pool().strpool[p]] == lexwhite) p += 1;
   }
   for (; p < end; ++p) {
-    if (lexclass[strpool[p]] != lexwhite) {
-      if (!appendchar(strpool[p])) return false;
-    } else if (exbuf[exbufptr - 1] != ' ') {
+    if (lexclass[pool().strpool[p]] != lexwhite) {
+      if (!appendchar(pool().strpool[p])) return false;
+    } else if (buf().exbuf[db().exbufptr - 1] != ' ') {
       if (!appendchar(' ')) return false;
     }
   }
@@ -170,40 +171,40 @@ static bool appendmacrotext(int32_t s) {
 }
 
 static bool scanmacroname() {
-  zscanidentifier(',', rightouterdelim, '#');
-  if (scanresult != idbeforewhite && scanresult != idbeforedelimiter) {
+  zscanidentifier(',', db().rightouterdelim, '#');
+  if (buf().scanresult != idbeforewhite && buf().scanresult != idbeforedelimiter) {
     bibidprint();
     printtext("a field part");
     biberrprint();
     return false;
   }
-  if (!storefield) return true;
-  zlowercase(buffer, bufptr1, bufptr2 - bufptr1);
-  macronameloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_macro, false);
-  storetoken = true;
-  if (atbibcommand && commandnum == dbstring && curmacroloc == macronameloc) {
-    storetoken = false;
+  if (!db().storefield) return true;
+  zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
+  style().macronameloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_macro, false);
+  db().storetoken = true;
+  if (db().atbibcommand && aux().commandnum == dbstring && db().curmacroloc == style().macronameloc) {
+    db().storetoken = false;
     macrowarnprint();
     printtext("used in its own definition");
     printanewline();
     bibwarnprint();
   }
-  if (!hashfound) {
-    storetoken = false;
+  if (!pool().hashfound) {
+    db().storetoken = false;
     macrowarnprint();
     printtext("undefined");
     printanewline();
     bibwarnprint();
   }
-  if (!storetoken) return true;
-  return appendmacrotext(hashvalue[macronameloc]);
+  if (!db().storetoken) return true;
+  return appendmacrotext(pool().hashvalue[style().macronameloc]);
 }
 
 bool scanafieldtokenandeatwhite() {
-  const uint8_t c = buffer[bufptr2];
+  const uint8_t c = buf().buffer[buf().bufptr2];
   bool ok;
   if (c == '{' || c == '"') {
-    rightstrdelim = c == '{' ? '}' : '"';
+    db().rightstrdelim = c == '{' ? '}' : '"';
     ok = scanbalancedbraces();
   } else if (c >= '0' && c <= '9') {
     ok = scannumber();
@@ -217,69 +218,69 @@ bool scanafieldtokenandeatwhite() {
 // citation the first time, and references to it are counted after that.
 static void registercrossref(int32_t s) {
   const int32_t len = length(s);
-  std::memcpy(exbuf, strpool + strstart[s], len);
-  zlowercase(exbuf, 0, len);
-  lcciteloc = zstrlookup(exbuf, 0, len, hclass_lccite, true);
-  if (!hashfound) {
-    std::memcpy(exbuf, strpool + strstart[s], len);
-    citeloc = zstrlookup(exbuf, 0, len, hclass_cite, true);
-    if (hashfound) hashciteconfusion();
-    const int32_t c = citeptr;
-    zzadddatabasecite(&citeptr);
-    citeinfo[c] = 1;
+  std::memcpy(buf().exbuf, pool().strpool + pool().strstart[s], len);
+  zlowercase(buf().exbuf, 0, len);
+  aux().lcciteloc = zstrlookup(buf().exbuf, 0, len, hclass_lccite, true);
+  if (!pool().hashfound) {
+    std::memcpy(buf().exbuf, pool().strpool + pool().strstart[s], len);
+    aux().citeloc = zstrlookup(buf().exbuf, 0, len, hclass_cite, true);
+    if (pool().hashfound) hashciteconfusion();
+    const int32_t c = aux().citeptr;
+    zzadddatabasecite(&aux().citeptr);
+    db().citeinfo[c] = 1;
     return;
   }
-  citeloc = hashvalue[lcciteloc];
-  if (hashvalue[citeloc] >= oldnumcites) citeinfo[hashvalue[citeloc]] += 1;
+  aux().citeloc = pool().hashvalue[aux().lcciteloc];
+  if (pool().hashvalue[aux().citeloc] >= db().oldnumcites) db().citeinfo[pool().hashvalue[aux().citeloc]] += 1;
 }
 
 static void storeentryfield(int32_t s) {
-  fieldptr = entryciteptr * numfields + hashvalue[fieldnameloc];
-  zcheckfieldoverflow(fieldptr);
-  if (fieldinfo[fieldptr] != missingfield) {
+  db().fieldptr = db().entryciteptr * style().numfields + pool().hashvalue[db().fieldnameloc];
+  zcheckfieldoverflow(db().fieldptr);
+  if (db().fieldinfo[db().fieldptr] != missingfield) {
     printtext("Warning--I'm ignoring ");
-    zprintapoolstr(citelist[entryciteptr]);
+    zprintapoolstr(aux().citelist[db().entryciteptr]);
     printtext("'s extra \"");
-    zprintapoolstr(hashstr[fieldnameloc]);
+    zprintapoolstr(pool().hashstr[db().fieldnameloc]);
     printtext("\" field");
     printanewline();
     bibwarnprint();
     return;
   }
-  fieldinfo[fieldptr] = s;
-  if (hashvalue[fieldnameloc] == crossrefnum && !allentries) registercrossref(s);
+  db().fieldinfo[db().fieldptr] = s;
+  if (pool().hashvalue[db().fieldnameloc] == pool().crossrefnum && !aux().allentries) registercrossref(s);
 }
 
 static void storevalue() {
-  exbufxptr = 0;
-  if (!atbibcommand) {
+  db().exbufxptr = 0;
+  if (!db().atbibcommand) {
     // An entry field loses one space at either end.
-    if (exbufptr > 0 && exbuf[exbufptr - 1] == ' ') exbufptr -= 1;
-    if (exbufptr > 0 && exbuf[0] == ' ') exbufxptr = 1;
+    if (db().exbufptr > 0 && buf().exbuf[db().exbufptr - 1] == ' ') db().exbufptr -= 1;
+    if (db().exbufptr > 0 && buf().exbuf[0] == ' ') db().exbufxptr = 1;
   }
-  fieldvalloc = zstrlookup(exbuf, exbufxptr, exbufptr - exbufxptr, hclass_text, true);
-  fnclass[fieldvalloc] = fclass_strliteral;
-  const int32_t s = hashstr[fieldvalloc];
-  if (!atbibcommand) return storeentryfield(s);
-  if (commandnum == dbpreamble) {
-    spreamble[preambleptr] = s;
-    preambleptr += 1;
-  } else if (commandnum == dbstring) {
-    hashvalue[curmacroloc] = s;
+  db().fieldvalloc = zstrlookup(buf().exbuf, db().exbufxptr, db().exbufptr - db().exbufxptr, hclass_text, true);
+  pool().fnclass[db().fieldvalloc] = fclass_strliteral;
+  const int32_t s = pool().hashstr[db().fieldvalloc];
+  if (!db().atbibcommand) return storeentryfield(s);
+  if (aux().commandnum == dbpreamble) {
+    db().spreamble[db().preambleptr] = s;
+    db().preambleptr += 1;
+  } else if (aux().commandnum == dbstring) {
+    pool().hashvalue[db().curmacroloc] = s;
   } else {
     bibcmdconfusion();
   }
 }
 
 bool scanandstorethefieldvalueandeatwhite() {
-  exbufptr = 0;
+  db().exbufptr = 0;
   if (!scanafieldtokenandeatwhite()) return false;
-  while (buffer[bufptr2] == '#') {
-    bufptr2 += 1;
+  while (buf().buffer[buf().bufptr2] == '#') {
+    buf().bufptr2 += 1;
     if (!eatbibwhiteorreport()) return false;
     if (!scanafieldtokenandeatwhite()) return false;
   }
-  if (storefield) storevalue();
+  if (db().storefield) storevalue();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "kessari/database/plainfield.h"
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/database/fieldvalue.h"
@@ -35,28 +36,28 @@ int32_t skipvalue(const uint8_t* b, int32_t p, int32_t end) {
     int32_t level = 0;
     p = findstringend(p, end, delim, level);
     if (level != 0 || p == end) return -1;
-    rightstrdelim = delim;
-    bibbracelevel = 0;
+    db().rightstrdelim = delim;
+    db().bibbracelevel = 0;
     return p + 1;
   }
   if (c >= '0' && c <= '9') {
-    bufptr2 = p;
+    buf().bufptr2 = p;
     scannonneginteger();
-    return bufptr2;
+    return buf().bufptr2;
   }
   const int32_t q = skipname(b, p, end);
   if (q == p) return -1;
-  if (q < end && lexclass[b[q]] != lexwhite && b[q] != ',' && b[q] != rightouterdelim && b[q] != '#') return -1;
-  bufptr1 = p;
-  scanresult = q == end || lexclass[b[q]] == lexwhite ? idbeforewhite : idbeforedelimiter;
+  if (q < end && lexclass[b[q]] != lexwhite && b[q] != ',' && b[q] != db().rightouterdelim && b[q] != '#') return -1;
+  buf().bufptr1 = p;
+  buf().scanresult = q == end || lexclass[b[q]] == lexwhite ? idbeforewhite : idbeforedelimiter;
   return q;
 }
 
 }  // namespace
 
 bool skipplainfield() {
-  const uint8_t* const b = buffer;
-  const int32_t end = last, name = bufptr2;
+  const uint8_t* const b = buf().buffer;
+  const int32_t end = buf().last, name = buf().bufptr2;
   int32_t p = skipname(b, name, end);
   if (p == name || p == end) return false;
   const uint8_t nameresult = lexclass[b[p]] == lexwhite ? idbeforewhite : idbeforedelimiter;
@@ -64,17 +65,17 @@ bool skipplainfield() {
   if (p == end || b[p] != '=') return false;
   p = skipwhite(b, p + 1, end);
   if (p == end) return false;
-  bufptr1 = name;
-  scanresult = nameresult;
+  buf().bufptr1 = name;
+  buf().scanresult = nameresult;
   const int32_t value = skipvalue(b, p, end);
   p = value < 0 ? end : skipwhite(b, value, end);
   if (p == end || b[p] == '#') {
-    bufptr2 = name;  // the field is read as usual, which sets everything again
+    buf().bufptr2 = name;  // the field is read as usual, which sets everything again
     return false;
   }
-  storefield = false;
-  exbufptr = 0;
-  bufptr2 = p;
+  db().storefield = false;
+  db().exbufptr = 0;
+  buf().bufptr2 = p;
   return true;
 }
 

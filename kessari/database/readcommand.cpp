@@ -10,6 +10,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 #include "kessari/core/tables.h"
 #include "kessari/database/bibentries.h"
 #include "kessari/database/crossrefs.h"
@@ -20,95 +21,94 @@
 namespace kessari {
 
 static void savestyleline() {
-  svptr1 = bufptr2;
-  svptr2 = last;
-  std::memcpy(svbuffer + svptr1, buffer + svptr1, svptr2 - svptr1);
+  db().svptr1 = buf().bufptr2;
+  db().svptr2 = buf().last;
+  std::memcpy(buf().svbuffer + db().svptr1, buf().buffer + db().svptr1, db().svptr2 - db().svptr1);
 }
 
 static void restorestyleline() {
-  bufptr2 = svptr1;
-  last = svptr2;
-  std::memcpy(buffer + svptr1, svbuffer + svptr1, svptr2 - svptr1);
+  buf().bufptr2 = db().svptr1;
+  buf().last = db().svptr2;
+  std::memcpy(buf().buffer + db().svptr1, buf().svbuffer + db().svptr1, db().svptr2 - db().svptr1);
 }
 
 static void cleartables() {
-  zcheckfieldoverflow(numfields * numcites);
-  for (int32_t i = 0; i <= maxfields; ++i) fieldinfo[i] = missingfield;
-  for (int32_t c = 0; c < maxcites; ++c) {
-    typelist[c] = emptytype;
-    citeinfo[c] = 0;
+  zcheckfieldoverflow(style().numfields * aux().numcites);
+  for (int32_t i = 0; i <= db().maxfields; ++i) db().fieldinfo[i] = missingfield;
+  for (int32_t c = 0; c < aux().maxcites; ++c) {
+    db().typelist[c] = emptytype;
+    db().citeinfo[c] = 0;
   }
 }
 
 // In all-entries mode the entries are numbered from the "*" on; the keys
 // listed after it are kept in citeinfo until their entries turn up.
 static void startnumbering() {
-  oldnumcites = numcites;
-  if (!allentries) {
-    citeptr = numcites;
-    allmarker = 0;
+  db().oldnumcites = aux().numcites;
+  if (!aux().allentries) {
+    aux().citeptr = aux().numcites;
+    aux().allmarker = 0;
     return;
   }
-  for (int32_t c = allmarker; c < oldnumcites; ++c) {
-    citeinfo[c] = citelist[c];
-    entryexists[c] = false;
+  for (int32_t c = aux().allmarker; c < db().oldnumcites; ++c) {
+    db().citeinfo[c] = aux().citelist[c];
+    db().entryexists[c] = false;
   }
-  citeptr = allmarker;
+  aux().citeptr = aux().allmarker;
 }
 
 // Every unit of the file is read, also units that follow the end of another
 // on the file's last line.
 static void readdatabasefile() {
-  if (verbose) {
-    printformat("%s%ld%s", "Database file #", static_cast<long>(bibptr) + 1, ": ");
+  if (driver().verbose) {
+    printformat("%s%ld%s", "Database file #", static_cast<long>(aux().bibptr) + 1, ": ");
     printbibname();
   }
-  biblinenum = 0;
-  bufptr2 = last;
-  while (bufptr2 < last || !kessari_eof(bibfile[bibptr])) getbibcommandorentryandprocess();
-  kessari_close(bibfile[bibptr]);
-  bibfile[bibptr] = nullptr;
+  db().biblinenum = 0;
+  buf().bufptr2 = buf().last;
+  while (buf().bufptr2 < buf().last || !kessari_eof(aux().bibfile[aux().bibptr].get())) getbibcommandorentryandprocess();
+  aux().bibfile[aux().bibptr].reset();
 }
 
 static void sizeentryints() {
-  const int64_t needed = static_cast<int64_t>(numentints) * numcites;
-  if (needed > maxentints) {
-    const int64_t newcap = static_cast<int64_t>(numentints + 1) * (numcites + 1);
-    logreallocated("entry_ints", 4, newcap, maxentints);
-    entryints = sizetable(entryints, newcap);
-    maxentints = static_cast<int32_t>(newcap);
+  const int64_t needed = static_cast<int64_t>(style().numentints) * aux().numcites;
+  if (needed > db().maxentints) {
+    const int64_t newcap = static_cast<int64_t>(style().numentints + 1) * (aux().numcites + 1);
+    logreallocated("entry_ints", 4, newcap, db().maxentints);
+    db().entryints = sizetable(db().entryints, newcap);
+    db().maxentints = static_cast<int32_t>(newcap);
   }
-  for (int64_t i = 0; i < needed; ++i) entryints[i] = 0;
+  for (int64_t i = 0; i < needed; ++i) db().entryints[i] = 0;
 }
 
 static void sizeentrystrs() {
-  const int64_t needed = static_cast<int64_t>(numentstrs) * numcites;
-  if (needed > maxentstrs) {
-    const int64_t newbytes = static_cast<int64_t>(numentstrs + 1) * (numcites + 1) * entstrslot();
-    logreallocated("entry_strs", 1, newbytes, maxentstrs);
-    entrystrs = sizetable(entrystrs, newbytes);
-    maxentstrs = static_cast<int32_t>(needed);
+  const int64_t needed = static_cast<int64_t>(style().numentstrs) * aux().numcites;
+  if (needed > db().maxentstrs) {
+    const int64_t newbytes = static_cast<int64_t>(style().numentstrs + 1) * (aux().numcites + 1) * db().entstrslot();
+    logreallocated("entry_strs", 1, newbytes, db().maxentstrs);
+    db().entrystrs = sizetable(db().entrystrs, newbytes);
+    db().maxentstrs = static_cast<int32_t>(needed);
   }
-  for (int64_t s = 0; s < needed; ++s) entrystrs[s * entstrslot()] = entstrend;
+  for (int64_t s = 0; s < needed; ++s) db().entrystrs[s * db().entstrslot()] = entstrend;
 }
 
 void bstreadcommand() {
   savestyleline();
   cleartables();
   startnumbering();
-  readperformed = true;
-  for (bibptr = 0; bibptr < numbibfiles; ++bibptr) readdatabasefile();
-  readingcompleted = true;
-  numcites = citeptr;
-  numpreamblestrings = preambleptr;
+  db().readperformed = true;
+  for (aux().bibptr = 0; aux().bibptr < aux().numbibfiles; ++aux().bibptr) readdatabasefile();
+  db().readingcompleted = true;
+  aux().numcites = aux().citeptr;
+  db().numpreamblestrings = db().preambleptr;
   inheritcrossreffields();
   checkcrossrefs();
   compactcitations();
   reportmissinglistedkeys();
   sizeentryints();
   sizeentrystrs();
-  for (int32_t c = 0; c < numcites; ++c) citeinfo[c] = c;
-  readcompleted = true;
+  for (int32_t c = 0; c < aux().numcites; ++c) db().citeinfo[c] = c;
+  db().readcompleted = true;
   restorestyleline();
 }
 

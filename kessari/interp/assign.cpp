@@ -5,6 +5,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/builtins.h"
 #include "kessari/interp/execute.h"
@@ -24,7 +25,7 @@ int32_t storedlength(int32_t s, int32_t limit, const char* which) {
   bst1printstringsizeexceeded();
   printformat("%ld%s", static_cast<long>(limit), which);
   bst2printstringsizeexceeded();
-  const uint8_t* text = strpool + strstart[s];
+  const uint8_t* text = pool().strpool + pool().strstart[s];
   int32_t cut = 0;
   while (cut < limit) {
     int32_t step = text[cut] > 127 ? 2 : 1;
@@ -35,9 +36,9 @@ int32_t storedlength(int32_t s, int32_t limit, const char* which) {
 }
 
 void assignstrentry(int32_t var, int32_t s) {
-  int32_t len = storedlength(s, entstrsize, ", the entry");
-  uint8_t* slot = entrystrs + (static_cast<size_t>(citeptr) * numentstrs + hashvalue[var]) * entstrslot();
-  const uint8_t* text = strpool + strstart[s];
+  int32_t len = storedlength(s, db().entstrsize, ", the entry");
+  uint8_t* slot = db().entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + pool().hashvalue[var]) * db().entstrslot();
+  const uint8_t* text = pool().strpool + pool().strstart[s];
   for (int32_t i = 0; i < len; i++) slot[i] = text[i];
   slot[len] = entstrend;
 }
@@ -45,17 +46,17 @@ void assignstrentry(int32_t var, int32_t s) {
 // A permanent string is shared; a temporary's bytes are copied into the
 // variable's row, since the temporary is gone once the command ends.
 void assignstrglobal(int32_t var, int32_t s) {
-  int32_t k = hashvalue[var];
+  int32_t k = pool().hashvalue[var];
   if (!istemporary(s)) {
-    glbstrptr[k] = s;
+    interp().glbstrptr[k] = s;
     return;
   }
-  glbstrptr[k] = 0;
-  int32_t len = storedlength(s, globstrsize, ", the global");
-  uint8_t* row = globalstrs + static_cast<size_t>(k) * (globstrsize + 1);
-  const uint8_t* text = strpool + strstart[s];
+  interp().glbstrptr[k] = 0;
+  int32_t len = storedlength(s, interp().globstrsize, ", the global");
+  uint8_t* row = interp().globalstrs + static_cast<size_t>(k) * (interp().globstrsize + 1);
+  const uint8_t* text = pool().strpool + pool().strstart[s];
   for (int32_t i = 0; i < len; i++) row[i] = text[i];
-  glbstrend[k] = len;
+  interp().glbstrend[k] = len;
 }
 
 bool expect(int32_t value, uint8_t kind, uint8_t wanted) {
@@ -72,20 +73,20 @@ void xgets() {
   zzpoplitstk(&var, &tvar);
   zzpoplitstk(&value, &tvalue);
   if (!expect(var, tvar, litkind_fn)) return;
-  uint8_t cls = fnclass[var];
-  if (!messwithentries && (cls == fclass_intentryvar || cls == fclass_strentryvar)) {
+  uint8_t cls = pool().fnclass[var];
+  if (!interp().messwithentries && (cls == fclass_intentryvar || cls == fclass_strentryvar)) {
     bstcantmesswithentriesprint();
     return;
   }
   switch (cls) {
     case fclass_intentryvar:
-      if (expect(value, tvalue, litkind_int)) entryints[citeptr * numentints + hashvalue[var]] = value;
+      if (expect(value, tvalue, litkind_int)) db().entryints[aux().citeptr * style().numentints + pool().hashvalue[var]] = value;
       break;
     case fclass_strentryvar:
       if (expect(value, tvalue, litkind_str)) assignstrentry(var, value);
       break;
     case fclass_intglobalvar:
-      if (expect(value, tvalue, litkind_int)) hashvalue[var] = value;
+      if (expect(value, tvalue, litkind_int)) pool().hashvalue[var] = value;
       break;
     case fclass_strglobalvar:
       if (expect(value, tvalue, litkind_str)) assignstrglobal(var, value);

@@ -5,6 +5,7 @@
 
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/execute.h"
 #include "kessari/interp/names.h"
@@ -16,13 +17,13 @@ namespace kessari {
 namespace {
 
 void xcalltype() {
-  if (!messwithentries) {
+  if (!interp().messwithentries) {
     bstcantmesswithentriesprint();
     return;
   }
-  int32_t t = typelist[citeptr];
+  int32_t t = db().typelist[aux().citeptr];
   if (t == undefinedtype())
-    zexecutefn(bdefault);
+    zexecutefn(pool().bdefault);
   else if (t != emptytype)
     zexecutefn(t);
 }

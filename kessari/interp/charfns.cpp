@@ -4,6 +4,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/builtins.h"
 #include "kessari/interp/execute.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 void pushonebyte(uint8_t byte) {
   strroom(1);
-  strpool[poolptr++] = byte;
+  pool().strpool[pool().poolptr++] = byte;
   zpushlitstk(makestring(), litkind_str);
 }
 
@@ -30,7 +31,7 @@ void xchrtoint() {
     return;
   }
   int32_t len = length(a);
-  uint8_t first = len > 0 ? strpool[strstart[a]] : 0;
+  uint8_t first = len > 0 ? pool().strpool[pool().strstart[a]] : 0;
   if (len == 1 || (len > 1 && first > 127)) {
     zpushlitstk(first, litkind_int);
     return;
@@ -48,11 +49,11 @@ void xinttochr() {
   zzpoplitstk(&a, &ta);
   if (ta != litkind_int) {
     zprintwrongstklit(a, ta, litkind_int);
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
   } else if (a < 0 || a > 127) {
     printformat("%ld%s", static_cast<long>(a), " isn't valid ASCII");
     bstexwarnprint();
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
   } else {
     pushonebyte(static_cast<uint8_t>(a));
   }
@@ -64,10 +65,10 @@ void xinttostr() {
   zzpoplitstk(&a, &ta);
   if (ta != litkind_int) {
     zprintwrongstklit(a, ta, litkind_int);
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  zzinttoASCII(a, exbuf, 0, &exbuflength);
+  zzinttoASCII(a, buf().exbuf, 0, &interp().exbuflength);
   addpoolbufandpush();
 }
 

@@ -1,36 +1,42 @@
-// The widths that width$ adds up, one per byte value, filled at start. A
-// two-byte character counts its two bytes, 514 each.
-#include <cstring>
-
+// The widths that width$ adds up, one per byte value, built at compile time.
+// A two-byte character counts its two bytes, 514 each.
 #include "kessari/interp/interpstate.h"
 
 namespace kessari {
 
-int32_t charwidth[256];
+namespace {
 
-static void setwidths(const char* chars, int32_t width) {
-  for (const char* p = chars; *p; p++) charwidth[static_cast<uint8_t>(*p)] = width;
-}
-
-void initcharwidth() {
-  for (int c = 0; c < 256; c++) charwidth[c] = 0;
-  for (int c = 160; c <= 254; c++) charwidth[c] = 514;
-  setwidths(" !',.:;<[]_`", 278);
-  setwidths("\"$*/\\^{}~0123456789", 500);
-  setwidths("#%", 833);
-  setwidths("&+=@", 778);
-  setwidths("()", 389);
-  setwidths("-", 333);
-  setwidths(">?", 472);
-  setwidths("|", 1000);
-  static const int32_t upper[26] = {750, 708, 722, 764, 681, 653, 785, 750, 361, 514, 778, 625, 917,
-                                    750, 778, 681, 778, 736, 556, 722, 750, 750, 1028, 750, 750, 611};
-  static const int32_t lower[26] = {500, 556, 444, 556, 444, 306, 500, 556, 278, 306, 528, 278, 833,
-                                    556, 500, 556, 528, 392, 394, 389, 556, 528, 722, 528, 528, 444};
-  for (int i = 0; i < 26; i++) {
-    charwidth['A' + i] = upper[i];
-    charwidth['a' + i] = lower[i];
+struct widthtable {
+  std::array<int32_t, 256> v = {};
+  constexpr void set(const char* chars, int32_t width) {
+    for (const char* p = chars; *p; p++) v[static_cast<uint8_t>(*p)] = width;
   }
+};
+
+constexpr widthtable makewidths() {
+  widthtable t;
+  for (int c = 160; c <= 254; c++) t.v[c] = 514;
+  t.set(" !',.:;<[]_`", 278);
+  t.set("\"$*/\\^{}~0123456789", 500);
+  t.set("#%", 833);
+  t.set("&+=@", 778);
+  t.set("()", 389);
+  t.set("-", 333);
+  t.set(">?", 472);
+  t.set("|", 1000);
+  constexpr int32_t upper[26] = {750, 708, 722, 764, 681, 653, 785, 750, 361, 514, 778, 625, 917,
+                                 750, 778, 681, 778, 736, 556, 722, 750, 750, 1028, 750, 750, 611};
+  constexpr int32_t lower[26] = {500, 556, 444, 556, 444, 306, 500, 556, 278, 306, 528, 278, 833,
+                                 556, 500, 556, 528, 392, 394, 389, 556, 528, 722, 528, 528, 444};
+  for (int i = 0; i < 26; i++) {
+    t.v['A' + i] = upper[i];
+    t.v['a' + i] = lower[i];
+  }
+  return t;
 }
+
+}  // namespace
+
+constexpr std::array<int32_t, 256> charwidth = makewidths().v;
 
 }  // namespace kessari

@@ -3,6 +3,7 @@
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/builtins.h"
@@ -19,37 +20,37 @@ void notstringormissing(int32_t value, uint8_t kind) {
 }
 
 bool allwhite(int32_t s) {
-  for (int32_t p = strstart[s]; p < strstart[s + 1]; p++)
-    if (lexclass[strpool[p]] != lexwhite) return false;
+  for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++)
+    if (lexclass[pool().strpool[p]] != lexwhite) return false;
   return true;
 }
 
 }  // namespace
 
 void xcite() {
-  if (!messwithentries)
+  if (!interp().messwithentries)
     bstcantmesswithentriesprint();
   else
-    zpushlitstk(citelist[citeptr], litkind_str);
+    zpushlitstk(aux().citelist[aux().citeptr], litkind_str);
 }
 
 void xtype() {
-  if (!messwithentries) {
+  if (!interp().messwithentries) {
     bstcantmesswithentriesprint();
     return;
   }
-  int32_t t = typelist[citeptr];
+  int32_t t = db().typelist[aux().citeptr];
   if (t == undefinedtype() || t == emptytype)
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
   else
-    zpushlitstk(hashstr[t], litkind_str);
+    zpushlitstk(pool().hashstr[t], litkind_str);
 }
 
 void xmissing() {
   int32_t a = 0;
   uint8_t ta;
   zzpoplitstk(&a, &ta);
-  if (!messwithentries) {
+  if (!interp().messwithentries) {
     bstcantmesswithentriesprint();
     return;
   }
@@ -82,8 +83,8 @@ void xempty() {
 }
 
 void xpreamble() {
-  exbuflength = 0;
-  for (int32_t i = 0; i < numpreamblestrings; i++) zaddbufpool(spreamble[i]);
+  interp().exbuflength = 0;
+  for (int32_t i = 0; i < db().numpreamblestrings; i++) zaddbufpool(db().spreamble[i]);
   addpoolbufandpush();
 }
 

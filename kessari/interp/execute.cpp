@@ -10,6 +10,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/database/bibentries.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/builtins.h"
@@ -20,90 +21,99 @@ namespace kessari {
 
 static void runbuiltin(int32_t n) {
   if (n < 0 || n >= numbuiltins) confusionstop("Unknown built-in function");
-  executioncount[n]++;
+  interp().executioncount[n]++;
   executebuiltin(n);
 }
 
+// The store of bodies does not move while a body runs (functions are
+// compiled before any runs), so it is fetched once.
 static void runbody(int32_t wizptr) {
-  for (; wizfunctions[wizptr] != bodyend(); wizptr++) {
-    if (wizfunctions[wizptr] != quotemarker) {
-      zexecutefn(wizfunctions[wizptr]);
+  const int32_t* items = style().wizfunctions;
+  const int32_t end = bodyend();
+  for (; items[wizptr] != end; wizptr++) {
+    if (items[wizptr] != quotemarker) {
+      zexecutefn(items[wizptr]);
     } else {
       wizptr++;
-      zpushlitstk(wizfunctions[wizptr], litkind_fn);
+      zpushlitstk(items[wizptr], litkind_fn);
     }
   }
 }
 
 static void pushfield(int32_t exfnloc) {
-  int32_t slot = citeptr * numfields + hashvalue[exfnloc];
+  int32_t slot = aux().citeptr * style().numfields + pool().hashvalue[exfnloc];
   zcheckfieldoverflow(slot);
-  if (fieldinfo[slot] == missingfield)
-    zpushlitstk(hashstr[exfnloc], litkind_missing);
+  if (db().fieldinfo[slot] == missingfield)
+    zpushlitstk(pool().hashstr[exfnloc], litkind_missing);
   else
-    zpushlitstk(fieldinfo[slot], litkind_str);
+    zpushlitstk(db().fieldinfo[slot], litkind_str);
 }
 
 // The slot's text ends at its 127 marker, which a slot always holds within
 // its width.
 static void pushstrentryvar(int32_t exfnloc) {
-  const uint8_t* slot = entrystrs + (static_cast<size_t>(citeptr) * numentstrs + hashvalue[exfnloc]) * entstrslot();
-  exbuflength = 0;
-  while (exbuflength < entstrsize && slot[exbuflength] != entstrend) {
-    exbuf[exbuflength] = slot[exbuflength];
-    exbuflength++;
+  const dbstate& d = db();
+  const uint8_t* slot =
+      d.entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + pool().hashvalue[exfnloc]) * d.entstrslot();
+  uint8_t* text = buf().exbuf;
+  int32_t n = 0;
+  while (n < d.entstrsize && slot[n] != entstrend) {
+    text[n] = slot[n];
+    n++;
   }
+  interp().exbuflength = n;
   addpoolbufandpush();
 }
 
 static void pushstrglobalvar(int32_t k) {
-  if (glbstrptr[k] > 0) {
-    zpushlitstk(glbstrptr[k], litkind_str);
+  if (interp().glbstrptr[k] > 0) {
+    zpushlitstk(interp().glbstrptr[k], litkind_str);
     return;
   }
-  int32_t len = glbstrend[k];
+  int32_t len = interp().glbstrend[k];
   strroom(len);
-  const uint8_t* row = globalstrs + static_cast<size_t>(k) * (globstrsize + 1);
-  std::memcpy(strpool + poolptr, row, static_cast<size_t>(len));
-  poolptr += len;
+  const uint8_t* row = interp().globalstrs + static_cast<size_t>(k) * (interp().globstrsize + 1);
+  std::memcpy(pool().strpool + pool().poolptr, row, static_cast<size_t>(len));
+  pool().poolptr += len;
   zpushlitstk(makestring(), litkind_str);
 }
 
 static void runlocation(int32_t exfnloc) {
-  switch (fnclass[exfnloc]) {
+  const poolstate& p = pool();
+  switch (p.fnclass[exfnloc]) {
     case fclass_builtin:
-      runbuiltin(hashvalue[exfnloc]);
+      runbuiltin(p.hashvalue[exfnloc]);
       break;
     case fclass_wizard:
-      runbody(hashvalue[exfnloc]);
+      runbody(p.hashvalue[exfnloc]);
       break;
     case fclass_intliteral:
     case fclass_intglobalvar:
-      zpushlitstk(hashvalue[exfnloc], litkind_int);
+      zpushlitstk(p.hashvalue[exfnloc], litkind_int);
       break;
     case fclass_strliteral:
-      zpushlitstk(hashstr[exfnloc], litkind_str);
+      zpushlitstk(p.hashstr[exfnloc], litkind_str);
       break;
     case fclass_field:
-      if (!messwithentries)
+      if (!interp().messwithentries)
         bstcantmesswithentriesprint();
       else
         pushfield(exfnloc);
       break;
     case fclass_intentryvar:
-      if (!messwithentries)
+      if (!interp().messwithentries)
         bstcantmesswithentriesprint();
       else
-        zpushlitstk(entryints[citeptr * numentints + hashvalue[exfnloc]], litkind_int);
+        zpushlitstk(db().entryints[aux().citeptr * style().numentints + p.hashvalue[exfnloc]], litkind_int);
       break;
     case fclass_strentryvar:
-      if (!messwithentries)
+      if (!interp().messwithentries)
         bstcantmesswithentriesprint();
       else
         pushstrentryvar(exfnloc);
       break;
     case fclass_strglobalvar:
-      pushstrglobalvar(hashvalue[exfnloc]);
+      pushstrglobalvar(p.hashvalue[exfnloc]);
       break;
     default:
       confusionstop("Unknown function class");
@@ -111,26 +121,27 @@ static void runlocation(int32_t exfnloc) {
 }
 
 void zexecutefn(int32_t exfnloc) {
-  if (fndepth == maxfndepth) overflowstop("function-call depth ", maxfndepth);
-  fndepth++;
+  interpstate& in = interp();
+  if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
+  in.fndepth++;
   runlocation(exfnloc);
-  fndepth--;
+  in.fndepth--;
 }
 
 void initcommandexecution() {
-  litstkptr = 0;
-  fndepth = 0;
-  cmdstrptr = strptr;
+  interp().litstkptr = 0;
+  interp().fndepth = 0;
+  interp().cmdstrptr = pool().strptr;
 }
 
 void checkcommandexecution() {
-  if (litstkptr != 0) {
-    printformat("%s%ld%s\n", "ptr=", static_cast<long>(litstkptr), ", stack=");
+  if (interp().litstkptr != 0) {
+    printformat("%s%ld%s\n", "ptr=", static_cast<long>(interp().litstkptr), ", stack=");
     popwholestack();
     printtext("---the literal stack isn't empty");
     bstexwarnprint();
   }
-  if (cmdstrptr != strptr) confusionstop("Nonempty empty string stack");
+  if (interp().cmdstrptr != pool().strptr) confusionstop("Nonempty empty string stack");
 }
 
 }  // namespace kessari

@@ -16,35 +16,35 @@ namespace kessari {
 // stay readable until the pool is written again). Push and pop are defined
 // here so that every built-in gets them without a call; their rare paths
 // are out of line.
-// Doubles the stack, its entries kept, unless KESSARI_LIT_STACK fixed its
-// size: then the run stops.
-void growlitstack();
 // An empty pop leaves *POPLIT as it was; its kind says there is no value.
 void popemptystack(int32_t* poplit, uint8_t* poptype);
 [[noreturn]] void nontoptopstring();
 
 // A string made by the running command (released when popped).
-inline bool istemporary(int32_t s) { return s >= cmdstrptr; }
+inline bool istemporary(int32_t s) { return s >= interp().cmdstrptr; }
 
 inline void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
-  litstack[litstkptr] = pushlt;
-  litstktype[litstkptr] = pushtype;
-  if (litstkptr == litstksize) growlitstack();
-  litstkptr++;
+  interpstate& in = interp();
+  in.litstack[in.litstkptr] = pushlt;
+  in.litstktype[in.litstkptr] = pushtype;
+  if (in.litstkptr == in.litstksize) growlitstack();
+  in.litstkptr++;
 }
 
 inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
-  if (litstkptr == 0) {
+  interpstate& in = interp();
+  if (in.litstkptr == 0) {
     popemptystack(poplit, poptype);
     return;
   }
-  litstkptr--;
-  *poplit = litstack[litstkptr];
-  *poptype = litstktype[litstkptr];
-  if (*poptype == litkind_str && istemporary(*poplit)) {
-    if (*poplit != strptr - 1) nontoptopstring();
-    strptr--;
-    poolptr = strstart[strptr];
+  in.litstkptr--;
+  *poplit = in.litstack[in.litstkptr];
+  *poptype = in.litstktype[in.litstkptr];
+  if (*poptype == litkind_str && *poplit >= in.cmdstrptr) {
+    poolstate& p = pool();
+    if (*poplit != p.strptr - 1) nontoptopstring();
+    p.strptr--;
+    p.poolptr = p.strstart[p.strptr];
   }
 }
 // Takes back the string just released by a pop, unchanged.

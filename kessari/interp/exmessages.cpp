@@ -4,15 +4,16 @@
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/execute.h"
 #include "kessari/style/bstcommands.h"
 
 namespace kessari {
 
 static void entryandline(const char* executing) {
-  if (messwithentries) {
+  if (interp().messwithentries) {
     printtext(" for entry ");
-    zprintapoolstr(citelist[citeptr]);
+    zprintapoolstr(aux().citelist[aux().citeptr]);
   }
   printanewline();
   printtext(executing);

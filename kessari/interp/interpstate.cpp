@@ -1,59 +1,60 @@
-// Definitions of the interpreter's run state (see interpstate.h) and its
-// allocation at start from the capacities in force.
+// The interpreter's tables (see interpstate.h), allocated at the start of a
+// run from the capacities in force; the literal stack and the string globals
+// grow when a style needs more and their variables were not set.
 #include "kessari/interp/interpstate.h"
 
-#include "kessari/core/driver.h"
+#include <cstdlib>
+#include <cstring>
+
 #include "kessari/core/messages.h"
+#include "kessari/core/run.h"
 #include "kessari/core/settings.h"
-#include "kessari/core/tables.h"
 
 namespace kessari {
 
-int32_t* litstack = nullptr;
-uint8_t* litstktype = nullptr;
-int32_t litstkptr = 0;
-int32_t cmdstrptr = 0;
-int32_t maxfndepth = default_maxfndepth;
-int32_t fndepth = 0;
-bool messwithentries = false;
-int32_t sortciteptr = 0;
-int32_t exbuflength = 0;
-
-int32_t* glbstrptr = nullptr;
-int32_t* glbstrend = nullptr;
-uint8_t* globalstrs = nullptr;
-int32_t outbuflength = 0;
-int32_t outbufptr = 0;
-
+// The string globals start empty.
 void allocateinterptables() {
-  litstack = sizetable(litstack, litstksize);
-  litstktype = sizetable(litstktype, litstksize);
-  litstkptr = 0;
-  fndepth = 0;
-  glbstrptr = sizetable(glbstrptr, maxglobstrs);
-  glbstrend = sizetable(glbstrend, maxglobstrs);
-  globalstrs = sizetable(globalstrs, maxglobstrs, static_cast<size_t>(globstrsize) + 1);
+  interpstate& in = interp();
+  in.litstack = sizetable(in.litstack, in.litstksize);
+  in.litstktype = sizetable(in.litstktype, in.litstksize);
+  in.glbstrptr = sizetable(in.glbstrptr, in.maxglobstrs);
+  in.glbstrend = sizetable(in.glbstrend, in.maxglobstrs);
+  std::memset(in.glbstrptr, 0, (static_cast<size_t>(in.maxglobstrs) + 1) * sizeof(int32_t));
+  std::memset(in.glbstrend, 0, (static_cast<size_t>(in.maxglobstrs) + 1) * sizeof(int32_t));
+  in.globalstrs = sizetable(in.globalstrs, in.maxglobstrs, static_cast<size_t>(in.globstrsize) + 1);
 }
 
-static void clearglobalstrs(int32_t from, int32_t to) {
-  for (int32_t k = from; k < to; k++) {
-    glbstrptr[k] = 0;
-    glbstrend[k] = 0;
-  }
+void growlitstack() {
+  interpstate& in = interp();
+  int32_t newcap = 0;
+  if (!growncapacity(in.litstksize, &newcap)) overflowstop("literal-stack size ", in.litstksize);
+  logreallocated("lit_stack", 4, newcap, in.litstksize);
+  in.litstack = sizetable(in.litstack, newcap);
+  in.litstktype = sizetable(in.litstktype, newcap);
+  in.litstksize = newcap;
 }
-
-void clearglobalstrs() { clearglobalstrs(0, maxglobstrs); }
 
 bool growglobalstrs() {
+  interpstate& in = interp();
   int32_t newcap = 0;
-  if (!growncapacity(maxglobstrs, &newcap)) return false;
-  logreallocated("glb_str_ptr", 4, newcap, maxglobstrs);
-  glbstrptr = sizetable(glbstrptr, newcap);
-  glbstrend = sizetable(glbstrend, newcap);
-  globalstrs = sizetable(globalstrs, newcap, static_cast<size_t>(globstrsize) + 1);
-  clearglobalstrs(maxglobstrs, newcap);
-  maxglobstrs = newcap;
+  if (!growncapacity(in.maxglobstrs, &newcap)) return false;
+  logreallocated("glb_str_ptr", 4, newcap, in.maxglobstrs);
+  const size_t added = static_cast<size_t>(newcap - in.maxglobstrs) * sizeof(int32_t);
+  in.glbstrptr = sizetable(in.glbstrptr, newcap);
+  in.glbstrend = sizetable(in.glbstrend, newcap);
+  std::memset(in.glbstrptr + in.maxglobstrs + 1, 0, added);
+  std::memset(in.glbstrend + in.maxglobstrs + 1, 0, added);
+  in.globalstrs = sizetable(in.globalstrs, newcap, static_cast<size_t>(in.globstrsize) + 1);
+  in.maxglobstrs = newcap;
   return true;
+}
+
+interpstate::~interpstate() {
+  std::free(litstack);
+  std::free(litstktype);
+  std::free(glbstrptr);
+  std::free(glbstrend);
+  std::free(globalstrs);
 }
 
 }  // namespace kessari

@@ -8,20 +8,11 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
-#include "kessari/core/settings.h"
-#include "kessari/core/tables.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/execute.h"
 
 namespace kessari {
 
-void growlitstack() {
-  int32_t newcap = 0;
-  if (!growncapacity(litstksize, &newcap)) overflowstop("literal-stack size ", litstksize);
-  logreallocated("lit_stack", 4, newcap, litstksize);
-  litstack = sizetable(litstack, newcap);
-  litstktype = sizetable(litstktype, newcap);
-  litstksize = newcap;
-}
 
 void popemptystack(int32_t* /*poplit*/, uint8_t* poptype) {
   printtext("You can't pop an empty literal stack");
@@ -34,23 +25,23 @@ void nontoptopstring() { confusionstop("Nontop top of string stack"); }
 // The released string's bounds were never changed, so moving the two
 // pointers up again restores it.
 void reclaimtopstring() {
-  strptr++;
-  poolptr = strstart[strptr];
+  pool().strptr++;
+  pool().poolptr = pool().strstart[pool().strptr];
 }
 
 void addpoolbufandpush() {
-  strroom(exbuflength);
-  std::memcpy(strpool + poolptr, exbuf, static_cast<size_t>(exbuflength));
-  poolptr += exbuflength;
+  strroom(interp().exbuflength);
+  std::memcpy(pool().strpool + pool().poolptr, buf().exbuf, static_cast<size_t>(interp().exbuflength));
+  pool().poolptr += interp().exbuflength;
   zpushlitstk(makestring(), litkind_str);
 }
 
 void zaddbufpool(int32_t s) {
-  int32_t p = strstart[s];
-  int32_t end = strstart[s + 1];
-  if (exbuflength + (end - p) > bufsize) bufferroom(exbuflength + (end - p));
-  std::memcpy(exbuf + exbuflength, strpool + p, static_cast<size_t>(end - p));
-  exbuflength += end - p;
+  int32_t p = pool().strstart[s];
+  int32_t end = pool().strstart[s + 1];
+  if (interp().exbuflength + (end - p) > buf().bufsize) bufferroom(interp().exbuflength + (end - p));
+  std::memcpy(buf().exbuf + interp().exbuflength, pool().strpool + p, static_cast<size_t>(end - p));
+  interp().exbuflength += end - p;
 }
 
 void zprintstklit(int32_t stklt, uint8_t stktp) {
@@ -65,7 +56,7 @@ void zprintstklit(int32_t stklt, uint8_t stktp) {
       break;
     case litkind_fn:
       printtext("`");
-      zprintapoolstr(hashstr[stklt]);
+      zprintapoolstr(pool().hashstr[stklt]);
       printtext("' is a function literal");
       break;
     case litkind_missing:
@@ -91,7 +82,7 @@ void zprintlit(int32_t stklt, uint8_t stktp) {
       printanewline();
       break;
     case litkind_fn:
-      zprintapoolstr(hashstr[stklt]);
+      zprintapoolstr(pool().hashstr[stklt]);
       printanewline();
       break;
     case litkind_empty:
@@ -135,7 +126,7 @@ void poptopandprint() {
 }
 
 void popwholestack() {
-  while (litstkptr > 0) poptopandprint();
+  while (interp().litstkptr > 0) poptopandprint();
 }
 
 }  // namespace kessari

@@ -4,9 +4,12 @@
 // read from the pool while the result is built in exbuf.
 #include "kessari/interp/names.h"
 
+#include <cstdlib>
+
 #include "kessari/core/buffer.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/execute.h"
@@ -16,21 +19,17 @@
 
 namespace kessari {
 
-int32_t nametoksize = default_nametoksize;
-int32_t numnames = 0;
-bool andfound = false;
-int32_t* nametok = nullptr;
-uint8_t* namesepchar = nullptr;
-int32_t numtokens = 0;
-int32_t numcommas = 0;
-int32_t comma1 = 0, comma2 = 0;
-int32_t firststart = 0, firstend = 0, vonstart = 0, vonend = 0, lastend = 0, jrend = 0;
-
+// A name in svbuffer has at most one token per byte, and its end.
 void allocatenametables() {
-  if (nametoksize < bufsize + 1) nametoksize = bufsize + 1;
-  size_t n = static_cast<size_t>(nametoksize);
-  nametok = static_cast<int32_t*>(quarrow::xrealloc(nametok, n * sizeof(int32_t)));
-  namesepchar = static_cast<uint8_t*>(quarrow::xrealloc(namesepchar, n));
+  namestate& n = names();
+  n.nametoksize = buf().bufsize + 1;
+  n.nametok = sizetable(n.nametok, n.nametoksize - 1);
+  n.namesepchar = sizetable(n.namesepchar, n.nametoksize - 1);
+}
+
+namestate::~namestate() {
+  std::free(nametok);
+  std::free(namesepchar);
 }
 
 namespace {
@@ -47,8 +46,8 @@ bool rightkind(int32_t value, uint8_t kind, uint8_t want) {
 }
 
 void appendbyte(uint8_t c) {
-  if (exbuflength >= bufsize) bufferroom(exbuflength + 1);
-  exbuf[exbuflength++] = c;
+  if (interp().exbuflength >= buf().bufsize) bufferroom(interp().exbuflength + 1);
+  buf().exbuf[interp().exbuflength++] = c;
 }
 
 // The tail shared by the name reports: the list in quotes, the error frame.
@@ -67,20 +66,20 @@ void namereport(const char* before, int32_t index, const char* middle, int32_t l
 
 // Selects name INDEX of LIST in exbuf: it starts at exbufxptr; returns its end.
 int32_t selectname(int32_t list, int32_t index) {
-  exbufptr = 0;
-  exbufxptr = 0;
-  numnames = 0;
-  andfound = false;
-  while (numnames < index && exbufptr < exbuflength) {
-    numnames++;
-    exbufxptr = exbufptr;
+  db().exbufptr = 0;
+  db().exbufxptr = 0;
+  names().numnames = 0;
+  names().andfound = false;
+  while (names().numnames < index && db().exbufptr < interp().exbuflength) {
+    names().numnames++;
+    db().exbufxptr = db().exbufptr;
     znamescanforand(list);
   }
-  int32_t end = exbufptr;
+  int32_t end = db().exbufptr;
   // a list ending in a Japanese comma has no further name, and the comma
   // belongs to no name either
-  if (andfound) end -= iseuccomma(exbuf[exbufptr - 1]) ? 2 : 4;
-  if (numnames < index) {
+  if (names().andfound) end -= iseuccomma(buf().exbuf[db().exbufptr - 1]) ? 2 : 4;
+  if (names().numnames < index) {
     if (index == 1) {
       printtext("There is no name in ");
       quotelistanderror(list, "");
@@ -92,8 +91,8 @@ int32_t selectname(int32_t list, int32_t index) {
 }
 
 int32_t trimname(int32_t list, int32_t index, int32_t end) {
-  while (end > exbufxptr) {
-    uint8_t c = exbuf[end - 1];
+  while (end > db().exbufxptr) {
+    uint8_t c = buf().exbuf[end - 1];
     if (c == ',') {
       namereport("Name ", index, " in ", list, " has a comma at the end");
     } else if (!iswhite(c) && lexclass[c] != lexsep) {
@@ -106,31 +105,31 @@ int32_t trimname(int32_t list, int32_t index, int32_t end) {
 
 // Splits exbuf[from .. to) into tokens in svbuffer, with their separators.
 void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
-  numtokens = 0;
-  numcommas = 0;
-  comma1 = comma2 = 0;
-  namesepchar[0] = ' ';
+  names().numtokens = 0;
+  names().numcommas = 0;
+  names().comma1 = names().comma2 = 0;
+  names().namesepchar[0] = ' ';
   bool tokenstarting = true;
   int32_t bf = 0;
   auto starttoken = [&] {
-    if (tokenstarting) nametok[numtokens++] = bf;
+    if (tokenstarting) names().nametok[names().numtokens++] = bf;
     tokenstarting = false;
   };
   auto endtoken = [&](uint8_t sep) {
-    if (!tokenstarting) namesepchar[numtokens] = sep;
+    if (!tokenstarting) names().namesepchar[names().numtokens] = sep;
     tokenstarting = true;
   };
   int32_t p = from;
   while (p < to) {
-    uint8_t c = exbuf[p];
+    uint8_t c = buf().exbuf[p];
     if (c == '{') {
       starttoken();
       int32_t level = 0;
       do {
-        uint8_t d = exbuf[p++];
+        uint8_t d = buf().exbuf[p++];
         if (d == '{') level++;
         else if (d == '}') level--;
-        svbuffer[bf++] = d;
+        buf().svbuffer[bf++] = d;
       } while (p < to && level > 0);
       continue;
     }
@@ -139,12 +138,12 @@ void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
       starttoken();
       namereport("Name ", index, " of ", list, " isn't brace balanced");
     } else if (c == ',') {
-      if (numcommas == 2) {
+      if (names().numcommas == 2) {
         namereport("Too many commas in name ", index, " of ", list, "");
       } else {
-        numcommas++;
-        (numcommas == 1 ? comma1 : comma2) = numtokens;
-        namesepchar[numtokens] = ',';
+        names().numcommas++;
+        (names().numcommas == 1 ? names().comma1 : names().comma2) = names().numtokens;
+        names().namesepchar[names().numtokens] = ',';
         tokenstarting = true;
       }
     } else if (iswhite(c)) {
@@ -153,46 +152,46 @@ void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
       endtoken(c);
     } else {
       starttoken();
-      svbuffer[bf++] = c;
+      buf().svbuffer[bf++] = c;
     }
   }
-  nametok[numtokens] = bf;
+  names().nametok[names().numtokens] = bf;
 }
 
-bool istokenvon(int32_t k) { return vontokenfound(nametok[k], nametok[k + 1]); }
+bool istokenvon(int32_t k) { return vontokenfound(names().nametok[k], names().nametok[k + 1]); }
 
 void findparts() {
-  switch (numcommas) {
+  switch (names().numcommas) {
     case 0:
-      firststart = 0;
-      lastend = jrend = numtokens;
-      for (int32_t k = 0; k < lastend - 1; k++) {
+      names().firststart = 0;
+      names().lastend = names().jrend = names().numtokens;
+      for (int32_t k = 0; k < names().lastend - 1; k++) {
         if (istokenvon(k)) {
-          vonstart = k;
+          names().vonstart = k;
           vonnameendsandlastnamestartsstuff();
-          firstend = k;
+          names().firstend = k;
           return;
         }
       }
       // no von: hyphenated words before the last word belong to the last name
-      vonstart = lastend > 1 ? lastend - 1 : 0;
-      while (vonstart > 0 && lexclass[namesepchar[vonstart]] == lexsep && namesepchar[vonstart] != '~')
-        vonstart--;
-      vonend = firstend = vonstart;
+      names().vonstart = names().lastend > 1 ? names().lastend - 1 : 0;
+      while (names().vonstart > 0 && lexclass[names().namesepchar[names().vonstart]] == lexsep && names().namesepchar[names().vonstart] != '~')
+        names().vonstart--;
+      names().vonend = names().firstend = names().vonstart;
       break;
     case 1:
-      vonstart = 0;
-      lastend = jrend = comma1;
-      firststart = comma1;
-      firstend = numtokens;
+      names().vonstart = 0;
+      names().lastend = names().jrend = names().comma1;
+      names().firststart = names().comma1;
+      names().firstend = names().numtokens;
       vonnameendsandlastnamestartsstuff();
       break;
     case 2:
-      vonstart = 0;
-      lastend = comma1;
-      jrend = comma2;
-      firststart = comma2;
-      firstend = numtokens;
+      names().vonstart = 0;
+      names().lastend = names().comma1;
+      names().jrend = names().comma2;
+      names().firststart = names().comma2;
+      names().firstend = names().numtokens;
       vonnameendsandlastnamestartsstuff();
       break;
     default:
@@ -203,10 +202,10 @@ void findparts() {
 // Is the special character whose name starts at P in svbuffer a von start?
 bool specialcharisvon(int32_t p, int32_t to) {
   int32_t name = p;
-  while (p < to && isletter(svbuffer[p])) p++;
-  int32_t loc = zstrlookup(svbuffer, name, p - name, hclass_controlseq, false);
-  if (hashfound) {
-    switch (hashvalue[loc]) {
+  while (p < to && isletter(buf().svbuffer[p])) p++;
+  int32_t loc = zstrlookup(buf().svbuffer, name, p - name, hclass_controlseq, false);
+  if (pool().hashfound) {
+    switch (pool().hashvalue[loc]) {
       case cs_i: case cs_j: case cs_oe: case cs_ae: case cs_aa: case cs_o: case cs_l: case cs_ss:
         return true;
       case cs_OE: case cs_AE: case cs_AA: case cs_O: case cs_L:
@@ -217,7 +216,7 @@ bool specialcharisvon(int32_t p, int32_t to) {
   }
   int32_t level = 1;
   while (p < to && level > 0) {
-    uint8_t c = svbuffer[p++];
+    uint8_t c = buf().svbuffer[p++];
     if (c >= 'A' && c <= 'Z') return false;
     if (c >= 'a' && c <= 'z') return true;
     if (c == '}') level--;
@@ -235,7 +234,7 @@ struct formatpos {
 
 void skipstuffatspbracelevelgreaterthanone(formatpos& sp) {
   while (sp.level > 1 && sp.ptr < sp.end) {
-    uint8_t c = strpool[sp.ptr++];
+    uint8_t c = pool().strpool[sp.ptr++];
     if (c == '{') sp.level++;
     else if (c == '}') sp.level--;
   }
@@ -251,10 +250,10 @@ struct groupplan {
 
 bool choosepart(uint8_t letter, groupplan& g) {
   switch (letter) {
-    case 'f': case 'F': g.curtoken = firststart; g.lasttoken = firstend; return true;
-    case 'v': case 'V': g.curtoken = vonstart; g.lasttoken = vonend; return true;
-    case 'l': case 'L': g.curtoken = vonend; g.lasttoken = lastend; return true;
-    case 'j': case 'J': g.curtoken = lastend; g.lasttoken = jrend; return true;
+    case 'f': case 'F': g.curtoken = names().firststart; g.lasttoken = names().firstend; return true;
+    case 'v': case 'V': g.curtoken = names().vonstart; g.lasttoken = names().vonend; return true;
+    case 'l': case 'L': g.curtoken = names().vonend; g.lasttoken = names().lastend; return true;
+    case 'j': case 'J': g.curtoken = names().lastend; g.lasttoken = names().jrend; return true;
     default: return false;
   }
 }
@@ -271,7 +270,7 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   groupplan g{true, false, 0, 0};
   bool alphafound = false;
   while (sp.ptr < sp.end) {
-    uint8_t c = strpool[sp.ptr++];
+    uint8_t c = pool().strpool[sp.ptr++];
     if (c == '}') {
       sp.level--;
       return g;
@@ -282,9 +281,9 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
       continue;
     }
     bool letter = isletter(c);
-    if (c >= 0x80 && sp.ptr < sp.end && strpool[sp.ptr] >= 0x80) {
+    if (c >= 0x80 && sp.ptr < sp.end && pool().strpool[sp.ptr] >= 0x80) {
       // a two-byte character is one letter, so one report
-      letter = letter || isletter(strpool[sp.ptr]);
+      letter = letter || isletter(pool().strpool[sp.ptr]);
       sp.ptr++;
     }
     if (!letter) continue;
@@ -292,7 +291,7 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
       bracelvloneletterscomplaint(f);
       g.tobewritten = false;
     } else {
-      if (sp.ptr < sp.end && (strpool[sp.ptr] | 0x20) == (c | 0x20)) {
+      if (sp.ptr < sp.end && (pool().strpool[sp.ptr] | 0x20) == (c | 0x20)) {
         g.doubleletter = true;
         sp.ptr++;
       }
@@ -305,23 +304,23 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
 }
 
 void copytoken(int32_t k) {
-  for (int32_t p = nametok[k]; p < nametok[k + 1]; p++) appendbyte(svbuffer[p]);
+  for (int32_t p = names().nametok[k]; p < names().nametok[k + 1]; p++) appendbyte(buf().svbuffer[p]);
 }
 
 // The first letter (a two-byte character whole) or special character of token K.
 void abbreviatetoken(int32_t k) {
-  int32_t p = nametok[k], to = nametok[k + 1];
+  int32_t p = names().nametok[k], to = names().nametok[k + 1];
   while (p < to) {
-    uint8_t c = svbuffer[p];
+    uint8_t c = buf().svbuffer[p];
     if (isletter(c)) {
       appendbyte(c);
-      if (c >= 0x80 && p + 1 < to) appendbyte(svbuffer[p + 1]);
+      if (c >= 0x80 && p + 1 < to) appendbyte(buf().svbuffer[p + 1]);
       return;
     }
-    if (c == '{' && p + 1 < to && svbuffer[p + 1] == '\\') {
+    if (c == '{' && p + 1 < to && buf().svbuffer[p + 1] == '\\') {
       int32_t level = 0;
       do {
-        uint8_t d = svbuffer[p++];
+        uint8_t d = buf().svbuffer[p++];
         if (d == '{') level++;
         else if (d == '}') level--;
         appendbyte(d);
@@ -336,7 +335,7 @@ void abbreviatetoken(int32_t k) {
 void writepart(const groupplan& g, formatpos& sp) {
   bool usedefault = true;
   int32_t textfrom = 0, textto = 0;
-  if (sp.ptr < sp.end && strpool[sp.ptr] == '{') {
+  if (sp.ptr < sp.end && pool().strpool[sp.ptr] == '{') {
     usedefault = false;
     sp.level++;
     sp.ptr++;
@@ -350,11 +349,11 @@ void writepart(const groupplan& g, formatpos& sp) {
     cur++;
     if (cur == g.lasttoken) break;
     if (!usedefault) {
-      for (int32_t p = textfrom; p < textto; p++) appendbyte(strpool[p]);
+      for (int32_t p = textfrom; p < textto; p++) appendbyte(pool().strpool[p]);
       continue;
     }
     if (!g.doubleletter) appendbyte('.');
-    uint8_t sep = namesepchar[cur];
+    uint8_t sep = names().namesepchar[cur];
     if (lexclass[sep] == lexsep) appendbyte(sep);
     else if (cur == g.lasttoken - 1 || !zenoughtextchars(3)) appendbyte('~');
     else appendbyte(' ');
@@ -363,17 +362,17 @@ void writepart(const groupplan& g, formatpos& sp) {
 
 // A group's output that ends in a tie keeps it only when short.
 void settletrailingtie() {
-  if (exbuflength == 0 || exbuf[exbuflength - 1] != '~') return;
-  exbuflength--;
-  if (exbuflength > 0 && exbuf[exbuflength - 1] == '~') return;
+  if (interp().exbuflength == 0 || buf().exbuf[interp().exbuflength - 1] != '~') return;
+  interp().exbuflength--;
+  if (interp().exbuflength > 0 && buf().exbuf[interp().exbuflength - 1] == '~') return;
   appendbyte(zenoughtextchars(3) ? ' ' : '~');
 }
 
 // Writes the group whose contents start at sp.ptr (level 1).
 void writegroup(const groupplan& g, formatpos& sp) {
-  exbufxptr = exbuflength;
+  db().exbufxptr = interp().exbuflength;
   while (sp.level > 0 && sp.ptr < sp.end) {
-    uint8_t c = strpool[sp.ptr];
+    uint8_t c = pool().strpool[sp.ptr];
     if (c == '}') {
       sp.ptr++;
       sp.level--;
@@ -399,9 +398,9 @@ void writegroup(const groupplan& g, formatpos& sp) {
 // (the buffer's bytes could otherwise alias them); the globals are brought up
 // to date where the brace check may report, and at the end.
 void znamescanforand(int32_t s) {
-  uint8_t* const b = exbuf;
-  const int32_t n = exbuflength;
-  int32_t p = exbufptr;
+  uint8_t* const b = buf().exbuf;
+  const int32_t n = interp().exbuflength;
+  int32_t p = db().exbufptr;
   int32_t level = 0;
   bool precedingwhite = false, found = false;
   while (!found && p < n) {
@@ -424,10 +423,10 @@ void znamescanforand(int32_t s) {
       }
       precedingwhite = false;
     } else if (c == '}') {
-      bracelevel = level;
-      exbufptr = p;
+      interp().bracelevel = level;
+      db().exbufptr = p;
       zdecrbracelevel(s);
-      level = bracelevel;
+      level = interp().bracelevel;
       p++;
       precedingwhite = false;
     } else if (c == 0xA1 && p + 1 < n) {
@@ -449,25 +448,25 @@ void znamescanforand(int32_t s) {
       precedingwhite = false;
     }
   }
-  exbufptr = p;
-  andfound = found;
-  bracelevel = level;
+  db().exbufptr = p;
+  names().andfound = found;
+  interp().bracelevel = level;
   zcheckbracelevel(s);
 }
 
 bool vontokenfound(int32_t from, int32_t to) {
   int32_t p = from;
   while (p < to) {
-    uint8_t c = svbuffer[p];
+    uint8_t c = buf().svbuffer[p];
     if (c >= 'A' && c <= 'Z') return false;
     if (c >= 'a' && c <= 'z') return true;
     if (c == '{') {
-      if (p + 3 < to && svbuffer[p + 1] == '\\') return specialcharisvon(p + 2, to);
+      if (p + 3 < to && buf().svbuffer[p + 1] == '\\') return specialcharisvon(p + 2, to);
       int32_t level = 1;  // a plain group is passed whole
       p++;
       while (level > 0 && p < to) {
-        if (svbuffer[p] == '{') level++;
-        else if (svbuffer[p] == '}') level--;
+        if (buf().svbuffer[p] == '{') level++;
+        else if (buf().svbuffer[p] == '}') level--;
         p++;
       }
     } else {
@@ -478,30 +477,30 @@ bool vontokenfound(int32_t from, int32_t to) {
 }
 
 void vonnameendsandlastnamestartsstuff() {
-  vonend = vonstart;
-  for (int32_t k = lastend - 2; k >= vonstart; k--) {
+  names().vonend = names().vonstart;
+  for (int32_t k = names().lastend - 2; k >= names().vonstart; k--) {
     if (istokenvon(k)) {
-      vonend = k + 1;
+      names().vonend = k + 1;
       return;
     }
   }
 }
 
 bool zenoughtextchars(int32_t n) {
-  int32_t count = 0, p = exbufxptr;
-  while (p < exbuflength && count < n) {
-    uint8_t c = exbuf[p++];
+  int32_t count = 0, p = db().exbufxptr;
+  while (p < interp().exbuflength && count < n) {
+    uint8_t c = buf().exbuf[p++];
     if (c == '{') {
-      bracelevel++;
-      if (bracelevel == 1 && p < exbuflength && exbuf[p] == '\\') {
-        while (p < exbuflength && bracelevel > 0) {
-          if (exbuf[p] == '}') bracelevel--;
-          else if (exbuf[p] == '{') bracelevel++;
+      interp().bracelevel++;
+      if (interp().bracelevel == 1 && p < interp().exbuflength && buf().exbuf[p] == '\\') {
+        while (p < interp().exbuflength && interp().bracelevel > 0) {
+          if (buf().exbuf[p] == '}') interp().bracelevel--;
+          else if (buf().exbuf[p] == '{') interp().bracelevel++;
           p++;
         }
       }
     } else if (c == '}') {
-      bracelevel--;
+      interp().bracelevel--;
     }
     count++;
   }
@@ -509,12 +508,12 @@ bool zenoughtextchars(int32_t n) {
 }
 
 void figureouttheformattedname(int32_t f) {
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(f);  // a format longer than the scratch buffer is refused here
-  exbuflength = 0;
-  formatpos sp{strstart[f], strstart[f + 1], 0};
+  interp().exbuflength = 0;
+  formatpos sp{pool().strstart[f], pool().strstart[f + 1], 0};
   while (sp.ptr < sp.end) {
-    uint8_t c = strpool[sp.ptr++];
+    uint8_t c = pool().strpool[sp.ptr++];
     if (c == '{') {
       sp.level = 1;
       int32_t contents = sp.ptr;
@@ -540,15 +539,15 @@ void xnumnames() {
     zpushlitstk(0, litkind_int);
     return;
   }
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(s);
-  exbufptr = 0;
-  numnames = 0;
-  while (exbufptr < exbuflength) {
+  db().exbufptr = 0;
+  names().numnames = 0;
+  while (db().exbufptr < interp().exbuflength) {
     znamescanforand(s);
-    numnames++;
+    names().numnames++;
   }
-  zpushlitstk(numnames, litkind_int);
+  zpushlitstk(names().numnames, litkind_int);
 }
 
 void xformatname() {
@@ -559,16 +558,16 @@ void xformatname() {
   zzpoplitstk(&list, &lkind);
   if (!rightkind(f, fkind, litkind_str) || !rightkind(index, ikind, litkind_int) ||
       !rightkind(list, lkind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(list);
   // The token tables follow the buffers, which the copy may have grown.
-  if (nametok == nullptr || nametoksize < bufsize + 1) allocatenametables();
+  if (names().nametoksize < buf().bufsize + 1) allocatenametables();
   int32_t end = selectname(list, index);
   end = trimname(list, index, end);
-  splittokens(list, index, exbufxptr, end);
+  splittokens(list, index, db().exbufxptr, end);
   findparts();
   figureouttheformattedname(f);
   addpoolbufandpush();

@@ -6,32 +6,39 @@
 
 #include <cstdint>
 
+#include "kessari/core/tables.h"
+
 namespace kessari {
 
-// Slots of the token tables: one per token of a name plus its end, so at
-// least one more than the scratch buffer's bytes.
-inline constexpr int32_t default_nametoksize = 3001;
-extern int32_t nametoksize;
+// The state of a name scan and of the name being formatted.
+struct namestate : tableowner {
+  // Slots of the token tables: one per token of a name plus its end, so at
+  // least one more than the scratch buffer's bytes.
+  int32_t nametoksize = 0;
 
-// The scan uses the scratch positions exbufptr (the scan position in the
-// list) and exbufxptr (the start of the selected name, later of a format
-// group's output), shared with the database reader's value scanner.
-extern int32_t numnames;   // names counted so far
-extern bool andfound;      // the last scan stopped at a name separator
+  // The scan uses the scratch positions exbufptr (the scan position in the
+  // list) and exbufxptr (the start of the selected name, later of a format
+  // group's output), shared with the database reader's value scanner.
+  int32_t numnames = 0;    // names counted so far
+  bool andfound = false;   // the last scan stopped at a name separator
 
-// The selected name's tokens: token k is svbuffer[nametok[k] .. nametok[k+1]),
-// and namesepchar[k] is the separator before it (space, "-", "~" or ",").
-extern int32_t* nametok;
-extern uint8_t* namesepchar;
-extern int32_t numtokens;
-extern int32_t numcommas;        // at most 2 count
-extern int32_t comma1, comma2;   // token numbers at which the commas stand
+  // The selected name's tokens: token k is svbuffer[nametok[k] .. nametok[k+1]),
+  // and namesepchar[k] is the separator before it (space, "-", "~" or ",").
+  int32_t* nametok = nullptr;
+  uint8_t* namesepchar = nullptr;
+  int32_t numtokens = 0;
+  int32_t numcommas = 0;               // at most 2 count
+  int32_t comma1 = 0, comma2 = 0;      // token numbers at which the commas stand
 
-// The four parts as token ranges, each excluding its end: first
-// firststart..firstend, von vonstart..vonend, last vonend..lastend, jr
-// lastend..jrend.
-extern int32_t firststart, firstend, vonstart, vonend, lastend, jrend;
+  // The four parts as token ranges, each excluding its end: first
+  // firststart..firstend, von vonstart..vonend, last vonend..lastend, jr
+  // lastend..jrend.
+  int32_t firststart = 0, firstend = 0, vonstart = 0, vonend = 0, lastend = 0, jrend = 0;
 
+  ~namestate();
+};
+
+// Sizes the token tables from the run's buffer size.
 void allocatenametables();
 
 // Scans one name of list S in exbuf from exbufptr, up to a separator or the end.

@@ -4,18 +4,25 @@
 #include "kessari/interp/output.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/interp/interpstate.h"
 
 namespace kessari {
 
-int32_t maxprintline = default_maxprintline;
+void allocateoutbuf() {
+  out().outbuf = allocatebuffer(out().outbuf, buf().bufsize);
+  out().outbufsize = buf().bufsize;
+}
+
+outputstate::~outputstate() { std::free(outbuf); }
 
 namespace {
 
@@ -24,10 +31,12 @@ bool iswhite(uint8_t byte) { return lexclass[byte] == lexwhite; }
 // Writes bytes FROM..TO-1 of the buffer as a line, without their trailing
 // white space; a line of white space only is not written at all.
 void writeline(int32_t from, int32_t to) {
-  while (to > from && iswhite(outbuf[to - 1])) to--;
+  const uint8_t* const b = out().outbuf;
+  while (to > from && iswhite(b[to - 1])) to--;
   if (to == from) return;
-  for (int32_t p = from; p < to; p++) kessari_putc(xchr[outbuf[p]], bblfile);
-  kessari_putc('\n', bblfile);
+  kstream* const bbl = driver().bblfile.get();
+  for (int32_t p = from; p < to; p++) kessari_putc(xchr[b[p]], bbl);
+  kessari_putc('\n', bbl);
 }
 
 // Where the line that starts at FROM ends, for pending text up to END: at
@@ -38,44 +47,55 @@ void writeline(int32_t from, int32_t to) {
 // The bytes from FROM up to SEARCHED were looked at by an earlier call and
 // hold no break, so a long word that grows piece by piece is searched once.
 int32_t findbreak(int32_t from, int32_t end, int32_t searched) {
-  if (searched <= from + maxprintline)
-    for (int32_t p = from + maxprintline; p >= from + minprintline; p--)
-      if (iswhite(outbuf[p])) return p;
-  for (int32_t p = std::max(from + maxprintline + 1, searched); p < end; p++)
-    if (iswhite(outbuf[p])) return p;
+  const uint8_t* const b = out().outbuf;
+  const int32_t width = out().maxprintline;
+  if (searched <= from + width)
+    for (int32_t p = from + width; p >= from + minprintline; p--)
+      if (iswhite(b[p])) return p;
+  for (int32_t p = std::max(from + width + 1, searched); p < end; p++)
+    if (iswhite(b[p])) return p;
   return -1;
+}
+
+// The pending text and N more bytes fit: the buffers grow with it, or the
+// run stops when their size was set.
+void outroom(int32_t n) {
+  if (n <= out().outbufsize) return;
+  bufferroom(n, "output buffer size ");
+  allocateoutbuf();
 }
 
 }  // namespace
 
 void outputbblline() {
-  if (outbuflength == 0)
-    kessari_putc('\n', bblfile);
+  if (out().outbuflength == 0)
+    kessari_putc('\n', driver().bblfile.get());
   else
-    writeline(0, outbuflength);
-  outbuflength = 0;
+    writeline(0, out().outbuflength);
+  out().outbuflength = 0;
 }
 
 // The lines are written from the buffer where they stand; the white space
 // that ends a line and the byte before it, already written, become the
 // indentation of the continuation, so each break costs no move of the rest.
 void zaddoutpool(int32_t s) {
-  int32_t len = length(s);
-  if (outbuflength + len > bufsize) bufferroom(outbuflength + len, "output buffer size ");
-  int32_t searched = outbuflength;
-  std::memcpy(outbuf + outbuflength, strpool + strstart[s], static_cast<size_t>(len));
-  int32_t end = outbuflength + len;
+  const int32_t len = length(s);
+  outroom(out().outbuflength + len);
+  uint8_t* const b = out().outbuf;
+  int32_t searched = out().outbuflength;
+  std::memcpy(b + out().outbuflength, pool().strpool + pool().strstart[s], static_cast<size_t>(len));
+  const int32_t end = out().outbuflength + len;
   int32_t from = 0;
-  while (end - from > maxprintline) {
+  while (end - from > out().maxprintline) {
     int32_t p = findbreak(from, end, searched);
     if (p < 0) break;
     writeline(from, p);
     from = p + 1 - continuationindent;
-    std::memset(outbuf + from, ' ', continuationindent);
+    std::memset(b + from, ' ', continuationindent);
     searched = from;
   }
-  std::memmove(outbuf, outbuf + from, static_cast<size_t>(end - from));
-  outbuflength = end - from;
+  std::memmove(b, b + from, static_cast<size_t>(end - from));
+  out().outbuflength = end - from;
 }
 
 }  // namespace kessari

@@ -2,6 +2,7 @@
 // once per citation in sorted order (ITERATE) or in reverse (REVERSE), each
 // followed by the end-of-run check.
 #include "kessari/aux/auxfile.h"
+#include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/execute.h"
 #include "kessari/style/stylestate.h"
@@ -10,32 +11,32 @@ namespace kessari {
 
 void executecommandrun() {
   initcommandexecution();
-  messwithentries = false;
-  zexecutefn(fnloc);
+  interp().messwithentries = false;
+  zexecutefn(style().fnloc);
   checkcommandexecution();
 }
 
 static void runforcitation() {
-  citeptr = citeinfo[sortciteptr];
-  zexecutefn(fnloc);
+  aux().citeptr = db().citeinfo[interp().sortciteptr];
+  zexecutefn(style().fnloc);
   checkcommandexecution();
 }
 
 // The citation tables are set up only by a READ that ran to its end; a READ
 // refused for its order leaves them unset, and there is then nothing to visit.
-static int32_t citationstovisit() { return readcompleted ? numcites : 0; }
+static int32_t citationstovisit() { return db().readcompleted ? aux().numcites : 0; }
 
 void iteratecommandrun() {
   initcommandexecution();
-  messwithentries = true;
+  interp().messwithentries = true;
   int32_t n = citationstovisit();
-  for (sortciteptr = 0; sortciteptr < n; sortciteptr++) runforcitation();
+  for (interp().sortciteptr = 0; interp().sortciteptr < n; interp().sortciteptr++) runforcitation();
 }
 
 void reversecommandrun() {
   initcommandexecution();
-  messwithentries = true;
-  for (sortciteptr = citationstovisit() - 1; sortciteptr >= 0; sortciteptr--) runforcitation();
+  interp().messwithentries = true;
+  for (interp().sortciteptr = citationstovisit() - 1; interp().sortciteptr >= 0; interp().sortciteptr--) runforcitation();
 }
 
 }  // namespace kessari

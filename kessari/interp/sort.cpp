@@ -7,6 +7,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/style/stylestate.h"
 
@@ -15,10 +16,10 @@ namespace kessari {
 namespace {
 
 const uint8_t* sortkey(int32_t c) {
-  return entrystrs + (static_cast<size_t>(c) * numentstrs + sortkeynum) * entstrslot();
+  return db().entrystrs + (static_cast<size_t>(c) * style().numentstrs + pool().sortkeynum) * db().entstrslot();
 }
 
-bool less(int32_t pos1, int32_t pos2) { return zlessthan(citeinfo[pos1], citeinfo[pos2]); }
+bool less(int32_t pos1, int32_t pos2) { return zlessthan(db().citeinfo[pos1], db().citeinfo[pos2]); }
 
 void insertionsort(int32_t leftend, int32_t rightend) {
   for (int32_t i = leftend + 1; i <= rightend; i++)
@@ -58,9 +59,9 @@ bool zlessthan(int32_t arg1, int32_t arg2) {
 }
 
 void zswap(int32_t swap1, int32_t swap2) {
-  int32_t t = citeinfo[swap2];
-  citeinfo[swap2] = citeinfo[swap1];
-  citeinfo[swap1] = t;
+  int32_t t = db().citeinfo[swap2];
+  db().citeinfo[swap2] = db().citeinfo[swap1];
+  db().citeinfo[swap1] = t;
 }
 
 void zquicksort(int32_t leftend, int32_t rightend) {
@@ -69,12 +70,12 @@ void zquicksort(int32_t leftend, int32_t rightend) {
     return;
   }
   zswap(leftend, medianofthree(leftend, rightend));
-  int32_t partition = citeinfo[leftend];
+  int32_t partition = db().citeinfo[leftend];
   int32_t i = leftend + 1;
   int32_t j = rightend;
   do {
-    while (zlessthan(citeinfo[i], partition)) i++;
-    while (zlessthan(partition, citeinfo[j])) j--;
+    while (zlessthan(db().citeinfo[i], partition)) i++;
+    while (zlessthan(partition, db().citeinfo[j])) j--;
     if (i < j) {
       zswap(i, j);
       i++;
@@ -88,7 +89,7 @@ void zquicksort(int32_t leftend, int32_t rightend) {
 
 // As with ITERATE, citations are there to sort only after a completed READ.
 void sortcommandrun() {
-  if (readcompleted && numcites > 1) zquicksort(0, numcites - 1);
+  if (db().readcompleted && aux().numcites > 1) zquicksort(0, aux().numcites - 1);
 }
 
 }  // namespace kessari

@@ -2,6 +2,7 @@
 // Each keeps the temporaries in stack order (the newest on top and last in the
 // pool) while copying as few bytes as it can.
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/interp/builtins.h"
 #include "kessari/interp/execute.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 // Appends the bytes of string S at poolptr; the room was made beforehand.
 void appendstring(int32_t s) {
-  for (int32_t p = strstart[s]; p < strstart[s + 1]; p++) strpool[poolptr++] = strpool[p];
+  for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++) pool().strpool[pool().poolptr++] = pool().strpool[p];
 }
 
 void pushstr(int32_t s) { zpushlitstk(s, litkind_str); }
@@ -19,7 +20,7 @@ void pushstr(int32_t s) { zpushlitstk(s, litkind_str); }
 // B, a temporary, lies directly below the temporary A in the pool, so their
 // bytes already follow each other: B grows over A.
 void concatboth(int32_t a) {
-  poolptr = strstart[a + 1];
+  pool().poolptr = pool().strstart[a + 1];
   pushstr(makestring());
 }
 
@@ -28,7 +29,7 @@ void concattempperm(int32_t b, int32_t a) {
     pushstr(a);
     return;
   }
-  poolptr = strstart[b + 1];
+  pool().poolptr = pool().strstart[b + 1];
   strroom(length(a));
   appendstring(a);
   pushstr(makestring());
@@ -48,10 +49,10 @@ void concatpermtemp(int32_t b, int32_t a) {
     return;
   }
   strroom(la + lb);
-  int32_t start = strstart[a];
-  for (int32_t i = la - 1; i >= 0; i--) strpool[start + lb + i] = strpool[start + i];
-  for (int32_t i = 0; i < lb; i++) strpool[start + i] = strpool[strstart[b] + i];
-  poolptr = start + la + lb;
+  int32_t start = pool().strstart[a];
+  for (int32_t i = la - 1; i >= 0; i--) pool().strpool[start + lb + i] = pool().strpool[start + i];
+  for (int32_t i = 0; i < lb; i++) pool().strpool[start + i] = pool().strpool[pool().strstart[b] + i];
+  pool().poolptr = start + la + lb;
   pushstr(makestring());
 }
 
@@ -77,10 +78,10 @@ void xconcatenate() {
   zzpoplitstk(&b, &tb);
   if (ta != litkind_str) {
     zprintwrongstklit(a, ta, litkind_str);
-    pushstr(snull);
+    pushstr(pool().snull);
   } else if (tb != litkind_str) {
     zprintwrongstklit(b, tb, litkind_str);
-    pushstr(snull);
+    pushstr(pool().snull);
   } else if (istemporary(b)) {
     if (istemporary(a))
       concatboth(a);
@@ -132,12 +133,12 @@ void xswap() {
     zpushlitstk(a, ta);
     zpushlitstk(b, tb);
   } else {
-    exbuflength = 0;
+    interp().exbuflength = 0;
     zaddbufpool(b);
     int32_t la = length(a);
-    int32_t from = strstart[a];
-    poolptr = strstart[b];
-    for (int32_t i = 0; i < la; i++) strpool[poolptr++] = strpool[from + i];
+    int32_t from = pool().strstart[a];
+    pool().poolptr = pool().strstart[b];
+    for (int32_t i = 0; i < la; i++) pool().strpool[pool().poolptr++] = pool().strpool[from + i];
     pushstr(makestring());
     addpoolbufandpush();
   }

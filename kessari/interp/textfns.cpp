@@ -9,13 +9,12 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/interp/execute.h"
 #include "kessari/interp/interpstate.h"
 
 namespace kessari {
-
-int32_t bracelevel = 0;
 
 namespace {
 
@@ -45,44 +44,44 @@ void pushnewstring() { zpushlitstk(makestring(), litkind_str); }
 // Appends bytes FROM..TO of the pool at poolptr (room already made); the
 // source may lie at or after poolptr, so the copy runs forwards.
 void copypoolbytes(int32_t from, int32_t to) {
-  for (int32_t k = from; k < to; k++) strpool[poolptr++] = strpool[k];
+  for (int32_t k = from; k < to; k++) pool().strpool[pool().poolptr++] = pool().strpool[k];
 }
 
 void changecaseof(int32_t from, int32_t to, int32_t type) {
   if (type == convert_upper) {
-    zuppercase(exbuf, from, to - from);
+    zuppercase(buf().exbuf, from, to - from);
   } else if (type == convert_lower || type == convert_title) {
-    zlowercase(exbuf, from, to - from);
+    zlowercase(buf().exbuf, from, to - from);
   }
 }
 
 void removeexbuf(int32_t at, int32_t count) {
   if (count <= 0) return;
-  std::memmove(exbuf + at, exbuf + at + count, static_cast<size_t>(exbuflength - at - count));
-  exbuflength -= count;
+  std::memmove(buf().exbuf + at, buf().exbuf + at + count, static_cast<size_t>(interp().exbuflength - at - count));
+  interp().exbuflength -= count;
 }
 
 // The control sequence NAME..END of a special character under change.case$.
 // Returns the end of the name, which moves when bytes are removed.
 int32_t convertcontrolseq(int32_t name, int32_t end, int32_t type) {
-  int32_t loc = zstrlookup(exbuf, name, end - name, hclass_controlseq, false);
-  if (!hashfound) return end;
-  int32_t v = hashvalue[loc];
+  int32_t loc = zstrlookup(buf().exbuf, name, end - name, hclass_controlseq, false);
+  if (!pool().hashfound) return end;
+  int32_t v = pool().hashvalue[loc];
   if (type == convert_upper) {
     if (v == cs_i || v == cs_j || v == cs_ss) {
       // a dotless i or j, or the sharp s, becomes plain capitals
-      zuppercase(exbuf, name, end - name);
+      zuppercase(buf().exbuf, name, end - name);
       removeexbuf(name - 1, 1);
       end--;
       int32_t w = end;
-      while (w < exbuflength && iswhite(exbuf[w])) w++;
+      while (w < interp().exbuflength && iswhite(buf().exbuf[w])) w++;
       removeexbuf(end, w - end);
     } else if (v == cs_oe || v == cs_ae || v == cs_aa || v == cs_o || v == cs_l) {
-      zuppercase(exbuf, name, end - name);
+      zuppercase(buf().exbuf, name, end - name);
     }
   } else if (type == convert_lower || type == convert_title) {
     if (v == cs_OE || v == cs_AE || v == cs_AA || v == cs_O || v == cs_L)
-      zlowercase(exbuf, name, end - name);
+      zlowercase(buf().exbuf, name, end - name);
   }
   return end;
 }
@@ -90,19 +89,19 @@ int32_t convertcontrolseq(int32_t name, int32_t end, int32_t type) {
 // Converts the special character whose first backslash is at P (group
 // level 1); returns the position after its closing brace.
 int32_t convertspecialchar(int32_t p, int32_t type) {
-  while (p < exbuflength && bracelevel > 0) {
+  while (p < interp().exbuflength && interp().bracelevel > 0) {
     p++;
     int32_t name = p;
-    while (p < exbuflength && lexclass[exbuf[p]] == lexalpha) p++;
+    while (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) p++;
     p = convertcontrolseq(name, p, type);
     int32_t from = p;
-    while (p < exbuflength && exbuf[p] != '\\') {
-      uint8_t c = exbuf[p++];
+    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
+      uint8_t c = buf().exbuf[p++];
       if (c == '}') {
-        bracelevel--;
-        if (bracelevel == 0) break;
+        interp().bracelevel--;
+        if (interp().bracelevel == 0) break;
       } else if (c == '{') {
-        bracelevel++;
+        interp().bracelevel++;
       }
     }
     changecaseof(from, p, type);
@@ -112,7 +111,7 @@ int32_t convertspecialchar(int32_t p, int32_t type) {
 
 int32_t conversiontypeof(int32_t c) {
   if (length(c) != 1) return convert_invalid;
-  switch (strpool[strstart[c]]) {
+  switch (pool().strpool[pool().strstart[c]]) {
     case 't': case 'T': return convert_title;
     case 'l': case 'L': return convert_lower;
     case 'u': case 'U': return convert_upper;
@@ -122,16 +121,16 @@ int32_t conversiontypeof(int32_t c) {
 
 // The main walk of change.case$ over exbuf, for operand string S.
 void changecasewalk(int32_t s, int32_t type) {
-  bracelevel = 0;
+  interp().bracelevel = 0;
   bool prevcolon = false;
   int32_t p = 0;
-  while (p < exbuflength) {
-    uint8_t c = exbuf[p];
+  while (p < interp().exbuflength) {
+    uint8_t c = buf().exbuf[p];
     // in titles the first character, and one after a colon and white space, keep their case
-    bool keepcase = p == 0 || (prevcolon && iswhite(exbuf[p - 1]));
+    bool keepcase = p == 0 || (prevcolon && iswhite(buf().exbuf[p - 1]));
     if (c == '{') {
-      bracelevel++;
-      if (bracelevel == 1 && p + 4 <= exbuflength && exbuf[p + 1] == '\\' &&
+      interp().bracelevel++;
+      if (interp().bracelevel == 1 && p + 4 <= interp().exbuflength && buf().exbuf[p + 1] == '\\' &&
           (type != convert_title || !keepcase)) {
         p = convertspecialchar(p + 1, type);
       } else {
@@ -143,15 +142,15 @@ void changecasewalk(int32_t s, int32_t type) {
     if (c == '}') {
       zdecrbracelevel(s);
       prevcolon = false;
-    } else if (bracelevel == 0) {
+    } else if (interp().bracelevel == 0) {
       switch (type) {
         case convert_title:
-          if (!keepcase) zlowercase(exbuf, p, 1);
+          if (!keepcase) zlowercase(buf().exbuf, p, 1);
           if (c == ':') prevcolon = true;
           else if (!iswhite(c)) prevcolon = false;
           break;
-        case convert_lower: zlowercase(exbuf, p, 1); break;
-        case convert_upper: zuppercase(exbuf, p, 1); break;
+        case convert_lower: zlowercase(buf().exbuf, p, 1); break;
+        case convert_upper: zuppercase(buf().exbuf, p, 1); break;
         case convert_invalid: break;
         default: caseconversionconfusion();
       }
@@ -166,25 +165,25 @@ bool isletterordigit(uint8_t c) { return lexclass[c] == lexalpha || lexclass[c] 
 // Purifies the special character whose first backslash is at P (LEVEL 1),
 // writing what stays at Q; returns the position after it.
 int32_t purifyspecialchar(int32_t p, int32_t& q, int32_t& level) {
-  while (p < exbuflength && level > 0) {
+  while (p < interp().exbuflength && level > 0) {
     p++;
     int32_t name = p;
-    while (p < exbuflength && lexclass[exbuf[p]] == lexalpha) p++;
-    int32_t loc = zstrlookup(exbuf, name, p - name, hclass_controlseq, false);
-    if (hashfound) {
-      int32_t v = hashvalue[loc];
-      exbuf[q++] = exbuf[name];
-      if (v == cs_oe || v == cs_OE || v == cs_ae || v == cs_AE || v == cs_ss) exbuf[q++] = exbuf[name + 1];
+    while (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) p++;
+    int32_t loc = zstrlookup(buf().exbuf, name, p - name, hclass_controlseq, false);
+    if (pool().hashfound) {
+      int32_t v = pool().hashvalue[loc];
+      buf().exbuf[q++] = buf().exbuf[name];
+      if (v == cs_oe || v == cs_OE || v == cs_ae || v == cs_AE || v == cs_ss) buf().exbuf[q++] = buf().exbuf[name + 1];
     }
-    while (p < exbuflength && exbuf[p] != '\\') {
-      uint8_t c = exbuf[p++];
+    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
+      uint8_t c = buf().exbuf[p++];
       if (c == '}') {
         level--;
         if (level == 0) break;
       } else if (c == '{') {
         level++;
       } else if (isletterordigit(c)) {
-        exbuf[q++] = c;
+        buf().exbuf[q++] = c;
       }
     }
   }
@@ -207,33 +206,33 @@ int32_t splitcharat(const uint8_t* t, int32_t len, int32_t p) {
 // Measures the special character whose first backslash is at P (level 1).
 int32_t specialcharwidth(int32_t& p) {
   int32_t width = 0;
-  while (p < exbuflength && bracelevel > 0) {
+  while (p < interp().exbuflength && interp().bracelevel > 0) {
     p++;
     int32_t name = p;
-    if (p < exbuflength && lexclass[exbuf[p]] == lexalpha) {
-      while (p < exbuflength && lexclass[exbuf[p]] == lexalpha) p++;
-      int32_t loc = zstrlookup(exbuf, name, p - name, hclass_controlseq, false);
-      if (hashfound) {
-        switch (hashvalue[loc]) {
+    if (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) {
+      while (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) p++;
+      int32_t loc = zstrlookup(buf().exbuf, name, p - name, hclass_controlseq, false);
+      if (pool().hashfound) {
+        switch (pool().hashvalue[loc]) {
           case cs_oe: width += 778; break;
           case cs_OE: width += 1014; break;
           case cs_ae: width += 722; break;
           case cs_AE: width += 903; break;
           case cs_ss: width += 500; break;
-          default: width += charwidth[exbuf[name]];
+          default: width += charwidth[buf().exbuf[name]];
         }
       }
-    } else if (p < exbuflength) {
+    } else if (p < interp().exbuflength) {
       p++;  // a one-character name such as \" adds nothing itself
     }
-    while (p < exbuflength && iswhite(exbuf[p])) p++;
-    while (p < exbuflength && exbuf[p] != '\\') {
-      uint8_t c = exbuf[p++];
+    while (p < interp().exbuflength && iswhite(buf().exbuf[p])) p++;
+    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
+      uint8_t c = buf().exbuf[p++];
       if (c == '}') {
-        bracelevel--;
-        if (bracelevel == 0) break;
+        interp().bracelevel--;
+        if (interp().bracelevel == 0) break;
       } else if (c == '{') {
-        bracelevel++;
+        interp().bracelevel++;
       } else {
         width += charwidth[c];
       }
@@ -264,15 +263,15 @@ void zbracesunbalancedcomplaint(int32_t s) {
 }
 
 void zdecrbracelevel(int32_t s) {
-  if (bracelevel == 0) {
+  if (interp().bracelevel == 0) {
     zbracesunbalancedcomplaint(s);
   } else {
-    bracelevel--;
+    interp().bracelevel--;
   }
 }
 
 void zcheckbracelevel(int32_t s) {
-  if (bracelevel > 0) zbracesunbalancedcomplaint(s);
+  if (interp().bracelevel > 0) zbracesunbalancedcomplaint(s);
 }
 
 void xaddperiod() {
@@ -280,32 +279,32 @@ void xaddperiod() {
   uint8_t kind;
   popoperand(s, kind);
   if (!checkkind(s, kind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  int32_t start = strstart[s], len = length(s);
+  int32_t start = pool().strstart[s], len = length(s);
   if (len == 0) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
   int32_t p = start + len - 1;
-  while (p > start && strpool[p] == '}') p--;
-  uint8_t c = strpool[p];
+  while (p > start && pool().strpool[p] == '}') p--;
+  uint8_t c = pool().strpool[p];
   bool ends = c == '.' || c == '?' || c == '!';
   // the ideographic full stop and the full-width . ? ! in EUC
-  if ((c == 0xA3 || c == 0xA5 || c == 0xA9 || c == 0xAA) && p > start && strpool[p - 1] == 0xA1) ends = true;
+  if ((c == 0xA3 || c == 0xA5 || c == 0xA9 || c == 0xAA) && p > start && pool().strpool[p - 1] == 0xA1) ends = true;
   if (ends) {
     repushstring(s);
     return;
   }
   if (istemporary(s)) {
-    poolptr = start + len;
+    pool().poolptr = start + len;
     strroom(1);
   } else {
     strroom(len + 1);
     copypoolbytes(start, start + len);
   }
-  strpool[poolptr++] = '.';
+  pool().strpool[pool().poolptr++] = '.';
   pushnewstring();
 }
 
@@ -315,7 +314,7 @@ void xchangecase() {
   popoperand(c, ckind);
   popoperand(s, skind);
   if (!checkkind(c, ckind, litkind_str) || !checkkind(s, skind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
   int32_t type = conversiontypeof(c);
@@ -324,7 +323,7 @@ void xchangecase() {
     printtext(" is an illegal case-conversion string");
     bstexwarnprint();
   }
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(s);
   changecasewalk(s, type);
   addpoolbufandpush();
@@ -335,27 +334,27 @@ void xpurify() {
   uint8_t kind;
   popoperand(s, kind);
   if (!checkkind(s, kind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(s);
   int32_t level = 0, q = 0, p = 0;
-  while (p < exbuflength) {
-    uint8_t c = exbuf[p++];
+  while (p < interp().exbuflength) {
+    uint8_t c = buf().exbuf[p++];
     uint8_t cl = lexclass[c];
     if (cl == lexwhite || cl == lexsep) {
-      exbuf[q++] = ' ';
+      buf().exbuf[q++] = ' ';
     } else if (cl == lexalpha || cl == lexdigit) {
-      exbuf[q++] = c;
+      buf().exbuf[q++] = c;
     } else if (c == '{') {
       level++;
-      if (level == 1 && p < exbuflength && exbuf[p] == '\\') p = purifyspecialchar(p, q, level);
+      if (level == 1 && p < interp().exbuflength && buf().exbuf[p] == '\\') p = purifyspecialchar(p, q, level);
     } else if (c == '}') {
       if (level > 0) level--;
     }
   }
-  exbuflength = q;
+  interp().exbuflength = q;
   addpoolbufandpush();
 }
 
@@ -393,21 +392,21 @@ void xsubstring() {
   popoperand(s, skind);
   if (!checkkind(n, nkind, litkind_int) || !checkkind(i, ikind, litkind_int) ||
       !checkkind(s, skind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  int32_t start = strstart[s], len = length(s);
-  byterange r = substringrange(strpool + start, len, i, n);
+  int32_t start = pool().strstart[s], len = length(s);
+  byterange r = substringrange(pool().strpool + start, len, i, n);
   if (r.from == 0 && r.to == len) {
     repushstring(s);
     return;
   }
   if (r.from == r.to) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
   if (i == 1 && istemporary(s)) {
-    poolptr = start + r.to;
+    pool().poolptr = start + r.to;
   } else {
     strroom(r.to - r.from);
     copypoolbytes(start + r.from, start + r.to);
@@ -420,10 +419,10 @@ void xtextlength() {
   uint8_t kind;
   popoperand(s, kind);
   if (!checkkind(s, kind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  const uint8_t* t = strpool + strstart[s];
+  const uint8_t* t = pool().strpool + pool().strstart[s];
   int32_t len = length(s), p = 0, depth = 0, count = 0;
   while (p < len) {
     uint8_t c = t[p++];
@@ -448,15 +447,15 @@ void xtextprefix() {
   popoperand(n, nkind);
   popoperand(s, skind);
   if (!checkkind(n, nkind, litkind_int) || !checkkind(s, skind, litkind_str)) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
   if (n <= 0) {
-    zpushlitstk(snull, litkind_str);
+    zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  int32_t start = strstart[s], len = length(s);
-  const uint8_t* t = strpool + start;
+  int32_t start = pool().strstart[s], len = length(s);
+  const uint8_t* t = pool().strpool + start;
   int32_t p = 0, depth = 0, count = 0;
   while (count < n && p < len) {
     uint8_t c = t[p++];
@@ -476,13 +475,13 @@ void xtextprefix() {
     }
   }
   if (istemporary(s)) {
-    poolptr = start + p;
+    pool().poolptr = start + p;
     strroom(depth);
   } else {
     strroom(p + depth);
     copypoolbytes(start, start + p);
   }
-  for (int32_t k = 0; k < depth; k++) strpool[poolptr++] = '}';
+  for (int32_t k = 0; k < depth; k++) pool().strpool[pool().poolptr++] = '}';
   pushnewstring();
 }
 
@@ -494,15 +493,15 @@ void xwidth() {
     zpushlitstk(0, litkind_int);
     return;
   }
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(s);
   int32_t width = 0, p = 0;
-  bracelevel = 0;
-  while (p < exbuflength) {
-    uint8_t c = exbuf[p++];
+  interp().bracelevel = 0;
+  while (p < interp().exbuflength) {
+    uint8_t c = buf().exbuf[p++];
     if (c == '{') {
-      bracelevel++;
-      if (bracelevel == 1 && p < exbuflength && exbuf[p] == '\\') {
+      interp().bracelevel++;
+      if (interp().bracelevel == 1 && p < interp().exbuflength && buf().exbuf[p] == '\\') {
         width += specialcharwidth(p);
       } else {
         width += charwidth[static_cast<uint8_t>('{')];
@@ -527,8 +526,8 @@ void xiskanjistr() {
     return;
   }
   int32_t found = 0;
-  for (int32_t k = strstart[s]; k < strstart[s + 1]; k++)
-    if (strpool[k] >= 0x80) found = 1;
+  for (int32_t k = pool().strstart[s]; k < pool().strstart[s + 1]; k++)
+    if (pool().strpool[k] >= 0x80) found = 1;
   zpushlitstk(found, litkind_int);
 }
 

@@ -8,8 +8,6 @@
 
 namespace kessari {
 
-extern int32_t bracelevel;  // brace depth while walking exbuf
-
 // Values of the control-sequence names (hash class hclass_controlseq).
 inline constexpr int32_t cs_i = 0, cs_j = 1, cs_oe = 2, cs_OE = 3, cs_ae = 4, cs_AE = 5, cs_aa = 6,
                          cs_AA = 7, cs_o = 8, cs_O = 9, cs_l = 10, cs_L = 11, cs_ss = 12;

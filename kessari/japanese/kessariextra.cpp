@@ -11,6 +11,7 @@
 #endif
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/run.h"
 #include "kessari/japanese/kanji.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
@@ -76,15 +77,15 @@ bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
 // free of a store to the global for every byte). A line longer than the
 // buffer grows the buffers, unless their size is fixed.
 struct line_sink {
-  uint8_t* bytes = buffer;
-  int32_t size = bufsize;
-  int32_t n = last;
-  ~line_sink() { last = n; }
+  uint8_t* bytes = buf().buffer;
+  int32_t size = buf().bufsize;
+  int32_t n = buf().last;
+  ~line_sink() { buf().last = n; }
   bool room(int32_t k) {
     while (n > size - k) {
       if (!growbuffers()) return false;
-      bytes = buffer;
-      size = bufsize;
+      bytes = buf().buffer;
+      size = buf().bufsize;
     }
     return true;
   }
@@ -281,22 +282,23 @@ int code_from_variable(const char* variable, const char* message) {
   return default_kanji_code;
 }
 
-kstream standard_output{stdout, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}, {}, 0, 0};
-kstream standard_error{stderr, {default_kanji_code, 0, 0, read_sjis_line, write_sjis}, {}, 0, 0};
-
 kstream* new_stream(FILE* f) {
   kstream* s = new kstream;
   s->file = f;
-  set_stream_code(s, kanji_file_code);
+  set_stream_code(s, kanji().kanji_file_code);
   return s;
 }
 
 }  // namespace
 
-int kanji_file_code = default_kanji_code;
-int kanji_term_code = default_kanji_code;
-kstream* kessari_stdout = &standard_output;
-kstream* kessari_stderr = &standard_error;
+// The standard streams start in the default code, until the terminal code
+// is known.
+kanjistate::kanjistate() {
+  standard_output.file = stdout;
+  set_stream_code(&standard_output, default_kanji_code);
+  standard_error.file = stderr;
+  set_stream_code(&standard_error, default_kanji_code);
+}
 
 void set_stream_code(kstream* s, int code) {
   code_routines routines = code >= 1 && code <= last_code ? kanji_routines(code) : code_routines{};
@@ -308,23 +310,23 @@ void set_stream_code(kstream* s, int code) {
 }
 
 void initkanji() {
-  kanji_file_code = code_from_variable("BIBFILECODE", "Kanji File Code:%d is illegal. I'll use system default\n");
-  kanji_term_code = code_from_variable("BIBTERMCODE", "Kanji Term Code:%d is illegal. I'll use system default\n");
-  set_stream_code(kessari_stdout, kanji_term_code);
-  set_stream_code(kessari_stderr, kanji_term_code);
+  kanji().kanji_file_code = code_from_variable("BIBFILECODE", "Kanji File Code:%d is illegal. I'll use system default\n");
+  kanji().kanji_term_code = code_from_variable("BIBTERMCODE", "Kanji Term Code:%d is illegal. I'll use system default\n");
+  set_stream_code(kessari_stdout(), kanji().kanji_term_code);
+  set_stream_code(kessari_stderr(), kanji().kanji_term_code);
 }
 
-bool kessari_open_input(kstream** place, int kind, const char* mode) {
+bool kessari_open_input(ownedstream& place, int kind, const char* mode) {
   FILE* f = nullptr;
   bool opened = open_input(&f, kind, mode);
-  *place = opened ? new_stream(f) : nullptr;
+  place.reset(opened ? new_stream(f) : nullptr);
   return opened;
 }
 
-bool kessari_open_output(kstream** place, const char* mode) {
+bool kessari_open_output(ownedstream& place, const char* mode) {
   FILE* f = nullptr;
   bool opened = open_output(&f, mode);
-  *place = opened ? new_stream(f) : nullptr;
+  place.reset(opened ? new_stream(f) : nullptr);
   return opened;
 }
 
@@ -334,15 +336,13 @@ void kessari_close(kstream* s) {
   s->file = nullptr;
   s->inbuf.clear();
   s->inbuf.shrink_to_fit();
-  s->inpos = s->inlen = 0;
-  // The standard streams' records are not ours to free.
-  if (s != &standard_output && s != &standard_error) delete s;
+  delete s;
 }
 
 bool inputline(kstream* s) {
-  last = 0;
+  buf().last = 0;
   int c = s->state.reader(s);
-  return c == '\n' || (c == EOF && last != 0);
+  return c == '\n' || (c == EOF && buf().last != 0);
 }
 
 bool kessari_eof(kstream* s) {

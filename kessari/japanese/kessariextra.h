@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace kessari {
@@ -39,22 +40,32 @@ struct kstream {
   int32_t inlen = 0;
 };
 
-extern int kanji_file_code;   // every file the processor opens
-extern int kanji_term_code;   // the standard output and error streams
-extern kstream* kessari_stdout;
-extern kstream* kessari_stderr;
+// Closes the C stream (reporting a failing close) and frees the record.
+void kessari_close(kstream* s);
+struct streamcloser {
+  void operator()(kstream* s) const { kessari_close(s); }
+};
+// A stream the run opened: closed when its owner lets it go.
+using ownedstream = std::unique_ptr<kstream, streamcloser>;
+
+// The codes of a run and the records of the standard streams.
+struct kanjistate {
+  int kanji_file_code = default_kanji_code;  // every file the processor opens
+  int kanji_term_code = default_kanji_code;  // the standard output and error streams
+  kstream standard_output;
+  kstream standard_error;
+  kanjistate();
+};
 
 // Reads BIBFILECODE and BIBTERMCODE and gives the standard streams the
 // terminal code. Called once, after the options, before any file is opened.
 void initkanji();
 void set_stream_code(kstream* s, int code);
 
-// Around open_input / open_output: on success *PLACE is a new stream with
-// the file code; on failure it is null.
-bool kessari_open_input(kstream** place, int kind, const char* mode);
-bool kessari_open_output(kstream** place, const char* mode);
-// Closes the C stream (reporting a failing close) and frees the record.
-void kessari_close(kstream* s);
+// Around open_input / open_output: on success PLACE holds a new stream with
+// the file code; on failure it is empty.
+bool kessari_open_input(ownedstream& place, int kind, const char* mode);
+bool kessari_open_output(ownedstream& place, const char* mode);
 
 // Reads the next line into `buffer` (from 0, `last` bytes, in EUC): true when
 // it ended with a newline, or at end of file with at least one byte stored.

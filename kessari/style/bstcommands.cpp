@@ -7,6 +7,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/database/readcommand.h"
 #include "kessari/interp/execute.h"
@@ -31,16 +32,16 @@ void getbstcommandandprocess() {
     bsterrprintandlookforblankline();
     return;
   }
-  const int32_t len = bufptr2 - bufptr1;
-  zlowercase(buffer, bufptr1, len);
-  const int32_t loc = zstrlookup(buffer, bufptr1, len, hclass_stylecommand, false);
-  if (!hashfound) {
+  const int32_t len = buf().bufptr2 - buf().bufptr1;
+  zlowercase(buf().buffer, buf().bufptr1, len);
+  const int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, len, hclass_stylecommand, false);
+  if (!pool().hashfound) {
     printatoken();
     printtext(" is an illegal style-file command");
     bsterrprintandlookforblankline();
     return;
   }
-  switch (hashvalue[loc]) {
+  switch (pool().hashvalue[loc]) {
     case cmd_entry: bstentrycommand(); break;
     case cmd_execute: bstexecutecommand(); break;
     case cmd_function: bstfunctioncommand(); break;
@@ -60,37 +61,37 @@ void getbstcommandandprocess() {
 static bool entrylist(uint8_t cls, int32_t* counter) {
   for (;;) {
     if (!eatorreport("entry")) return false;
-    if (buffer[bufptr2] == '}') {
-      ++bufptr2;
+    if (buf().buffer[buf().bufptr2] == '}') {
+      ++buf().bufptr2;
       return true;
     }
     if (!scanname("entry")) return false;
     int32_t loc;
     if (!declarename(&loc)) return false;
-    fnloc = loc;
-    fnclass[loc] = cls;
-    hashvalue[loc] = *counter;
+    style().fnloc = loc;
+    pool().fnclass[loc] = cls;
+    pool().hashvalue[loc] = *counter;
     ++*counter;
   }
 }
 
 void bstentrycommand() {
-  if (entryseen) {
+  if (style().entryseen) {
     printtext("Illegal, another entry command");
     bsterrprintandlookforblankline();
     return;
   }
-  entryseen = true;
+  style().entryseen = true;
   if (!eatorreport("entry") || !expectbrace('{', "entry")) return;
-  if (!entrylist(fclass_field, &numfields)) return;
+  if (!entrylist(fclass_field, &style().numfields)) return;
   if (!eatorreport("entry")) return;
-  if (numfields == numpredefinedfields) {
+  if (style().numfields == style().numpredefinedfields) {
     printtext("Warning--I didn't find any fields");
     bstwarnprint();
   }
-  if (!expectbrace('{', "entry") || !entrylist(fclass_intentryvar, &numentints)) return;
+  if (!expectbrace('{', "entry") || !entrylist(fclass_intentryvar, &style().numentints)) return;
   if (!eatorreport("entry") || !expectbrace('{', "entry")) return;
-  entrylist(fclass_strentryvar, &numentstrs);
+  entrylist(fclass_strentryvar, &style().numentstrs);
 }
 
 // The argument of EXECUTE, ITERATE and REVERSE: "{ function }", checked and
@@ -104,7 +105,7 @@ static bool runargument(const char* word) {
 
 // The order check of the commands that need READ first.
 static bool readbefore(const char* message) {
-  if (readseen) return true;
+  if (style().readseen) return true;
   printtext(message);
   bsterrprintandlookforblankline();
   return false;
@@ -130,16 +131,16 @@ void bstsortcommand() {
 }
 
 bool badargumenttoken() {
-  const int32_t len = bufptr2 - bufptr1;
-  zlowercase(buffer, bufptr1, len);
-  fnloc = zstrlookup(buffer, bufptr1, len, hclass_stylefn, false);
-  if (!hashfound) {
+  const int32_t len = buf().bufptr2 - buf().bufptr1;
+  zlowercase(buf().buffer, buf().bufptr1, len);
+  style().fnloc = zstrlookup(buf().buffer, buf().bufptr1, len, hclass_stylefn, false);
+  if (!pool().hashfound) {
     printatoken();
     printtext(" is an unknown function");
-  } else if (fnclass[fnloc] != fclass_builtin && fnclass[fnloc] != fclass_wizard) {
+  } else if (pool().fnclass[style().fnloc] != fclass_builtin && pool().fnclass[style().fnloc] != fclass_wizard) {
     printatoken();
     printtext(" has bad function type ");
-    zprintfnclass(fnloc);
+    zprintfnclass(style().fnloc);
   } else {
     return false;
   }
@@ -150,15 +151,15 @@ bool badargumenttoken() {
 void bstfunctioncommand() {
   if (!eatorreport("function") || !expectbrace('{', "function")) return;
   if (!eatorreport("function") || !scanname("function")) return;
-  if (!declarename(&wizloc)) return;
-  fnclass[wizloc] = fclass_wizard;
-  if (hashstr[wizloc] == sdefault) bdefault = wizloc;
+  if (!declarename(&style().wizloc)) return;
+  pool().fnclass[style().wizloc] = fclass_wizard;
+  if (pool().hashstr[style().wizloc] == pool().sdefault) pool().bdefault = style().wizloc;
   if (!eatorreport("function") || !expectbrace('}', "function") ||
       !eatorreport("function") || !expectbrace('{', "function")) {
-    bindemptybody(wizloc);
+    bindemptybody(style().wizloc);
     return;
   }
-  zscanfndef(wizloc);
+  zscanfndef(style().wizloc);
 }
 
 // INTEGERS and STRINGS: "{ names }", each name declared by DECLARE.
@@ -166,25 +167,25 @@ static void globallist(const char* word, void (*declare)(int32_t loc)) {
   if (!eatorreport(word) || !expectbrace('{', word)) return;
   for (;;) {
     if (!eatorreport(word)) return;
-    if (buffer[bufptr2] == '}') {
-      ++bufptr2;
+    if (buf().buffer[buf().bufptr2] == '}') {
+      ++buf().bufptr2;
       return;
     }
-    if (!scanname(word) || !declarename(&fnloc)) return;
-    declare(fnloc);
+    if (!scanname(word) || !declarename(&style().fnloc)) return;
+    declare(style().fnloc);
   }
 }
 
 static void declareinteger(int32_t loc) {
-  fnclass[loc] = fclass_intglobalvar;
-  hashvalue[loc] = 0;
+  pool().fnclass[loc] = fclass_intglobalvar;
+  pool().hashvalue[loc] = 0;
 }
 
 static void declarestring(int32_t loc) {
-  fnclass[loc] = fclass_strglobalvar;
-  hashvalue[loc] = numglbstrs;
-  if (numglbstrs == maxglobstrs && !growglobalstrs()) overflowstop("number of string global-variables ", maxglobstrs);
-  ++numglbstrs;
+  pool().fnclass[loc] = fclass_strglobalvar;
+  pool().hashvalue[loc] = style().numglbstrs;
+  if (style().numglbstrs == interp().maxglobstrs && !growglobalstrs()) overflowstop("number of string global-variables ", interp().maxglobstrs);
+  ++style().numglbstrs;
 }
 
 void bstintegerscommand() { globallist("integers", declareinteger); }
@@ -192,35 +193,35 @@ void bstintegerscommand() { globallist("integers", declareinteger); }
 void bststringscommand() { globallist("strings", declarestring); }
 
 void bstmacrocommand() {
-  if (readseen) {
+  if (style().readseen) {
     printtext("Illegal, macro command after read command");
     bsterrprintandlookforblankline();
     return;
   }
   if (!eatorreport("macro") || !expectbrace('{', "macro")) return;
   if (!eatorreport("macro") || !scanname("macro")) return;
-  const int32_t len = bufptr2 - bufptr1;
-  zlowercase(buffer, bufptr1, len);
-  macronameloc = zstrlookup(buffer, bufptr1, len, hclass_macro, true);
-  if (hashfound) {
+  const int32_t len = buf().bufptr2 - buf().bufptr1;
+  zlowercase(buf().buffer, buf().bufptr1, len);
+  style().macronameloc = zstrlookup(buf().buffer, buf().bufptr1, len, hclass_macro, true);
+  if (pool().hashfound) {
     printatoken();
     printtext(" is already defined as a macro");
     bsterrprintandlookforblankline();
     return;
   }
   // Until its text is read, a macro stands for its own name.
-  hashvalue[macronameloc] = hashstr[macronameloc];
+  pool().hashvalue[style().macronameloc] = pool().hashstr[style().macronameloc];
   if (!eatorreport("macro") || !expectbrace('}', "macro")) return;
   if (!eatorreport("macro") || !expectbrace('{', "macro")) return;
   if (!eatorreport("macro")) return;
-  if (buffer[bufptr2] != '"') {
+  if (buf().buffer[buf().bufptr2] != '"') {
     printtext("A macro definition must be ");
     printtext("\"");
     printtext("-delimited");
     bsterrprintandlookforblankline();
     return;
   }
-  ++bufptr2;
+  ++buf().bufptr2;
   if (!zscan1('"')) {
     printtext("There's no `");
     printtext("\"");
@@ -228,21 +229,21 @@ void bstmacrocommand() {
     bsterrprintandlookforblankline();
     return;
   }
-  macrodefloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_text, true);
-  fnclass[macrodefloc] = fclass_strliteral;
-  hashvalue[macronameloc] = hashstr[macrodefloc];
-  ++bufptr2;
+  style().macrodefloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_text, true);
+  pool().fnclass[style().macrodefloc] = fclass_strliteral;
+  pool().hashvalue[style().macronameloc] = pool().hashstr[style().macrodefloc];
+  ++buf().bufptr2;
   if (eatorreport("macro")) expectbrace('}', "macro");
 }
 
 void bstreadchecks() {
-  if (readseen) {
+  if (style().readseen) {
     printtext("Illegal, another read command");
     bsterrprintandlookforblankline();
     return;
   }
-  readseen = true;
-  if (!entryseen) {
+  style().readseen = true;
+  if (!style().entryseen) {
     printtext("Illegal, read command before entry command");
     bsterrprintandlookforblankline();
     return;

@@ -8,13 +8,14 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/style/stylestate.h"
 
 namespace kessari {
 
 void bstlnnumprint() {
-  printformat("%s%ld%s", "--line ", static_cast<long>(bstlinenum), " of file ");
+  printformat("%s%ld%s", "--line ", static_cast<long>(style().bstlinenum), " of file ");
   printbstname();
 }
 
@@ -22,11 +23,11 @@ void bsterrprintandlookforblankline() {
   printtext("-");
   bstlnnumprint();
   printbadinputline();
-  while (last != 0) {
-    if (!zinputln(bstfile)) throw style_pass_end{};
-    ++bstlinenum;
+  while (buf().last != 0) {
+    if (!zinputln(driver().bstfile.get())) throw style_pass_end{};
+    ++style().bstlinenum;
   }
-  bufptr2 = last;
+  buf().bufptr2 = buf().last;
 }
 
 void bstwarnprint() {
@@ -35,7 +36,7 @@ void bstwarnprint() {
 }
 
 void zalreadyseenfunctionprint(int32_t seenfnloc) {
-  zprintapoolstr(hashstr[seenfnloc]);
+  zprintapoolstr(pool().hashstr[seenfnloc]);
   printtext(" is already a type \"");
   zprintfnclass(seenfnloc);
   printtext("\" function name");
@@ -56,8 +57,8 @@ static const char* const fnclasswords[] = {
     "string-global-variable",
 };
 
-void zprintfnclass(int32_t fnloc) {
-  unsigned cls = fnclass[fnloc];
+void zprintfnclass(int32_t loc) {
+  unsigned cls = pool().fnclass[loc];
   if (cls >= sizeof fnclasswords / sizeof fnclasswords[0]) unknwnfunctionclassconfusion();
   printtext(fnclasswords[cls]);
 }

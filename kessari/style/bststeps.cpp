@@ -6,6 +6,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/style/bstcommands.h"
 #include "kessari/style/stylestate.h"
@@ -14,20 +15,20 @@ namespace kessari {
 
 bool eatbstwhitespace() {
   for (;;) {
-    if (scanwhitespace() && buffer[bufptr2] != '%') return true;
-    if (!zinputln(bstfile)) return false;
-    ++bstlinenum;
-    bufptr2 = 0;
+    if (scanwhitespace() && buf().buffer[buf().bufptr2] != '%') return true;
+    if (!zinputln(driver().bstfile.get())) return false;
+    ++style().bstlinenum;
+    buf().bufptr2 = 0;
   }
 }
 
 static bool kanjibyte(uint8_t c) { return c >= 0xA1 && c <= 0xFE; }
 
 void printscanchar() {
-  const uint8_t c = buffer[bufptr2];
-  const bool pair = kanjibyte(c) && bufptr2 + 1 < last && kanjibyte(buffer[bufptr2 + 1]);
+  const uint8_t c = buf().buffer[buf().bufptr2];
+  const bool pair = kanjibyte(c) && buf().bufptr2 + 1 < buf().last && kanjibyte(buf().buffer[buf().bufptr2 + 1]);
   const char piece[3] = {static_cast<char>(xchr[c]),
-                         pair ? static_cast<char>(xchr[buffer[bufptr2 + 1]]) : '\0', '\0'};
+                         pair ? static_cast<char>(xchr[buf().buffer[buf().bufptr2 + 1]]) : '\0', '\0'};
   printtext(piece);
 }
 
@@ -40,8 +41,8 @@ bool eatorreport(const char* word) {
 }
 
 bool expectbrace(uint8_t brace, const char* word) {
-  if (buffer[bufptr2] == brace) {
-    ++bufptr2;
+  if (buf().buffer[buf().bufptr2] == brace) {
+    ++buf().bufptr2;
     return true;
   }
   printtext(brace == '{' ? "\"{" : "\"}");
@@ -53,11 +54,11 @@ bool expectbrace(uint8_t brace, const char* word) {
 
 bool scanname(const char* word) {
   zscanidentifier('}', '%', '%');
-  if (scanresult == idbeforewhite || scanresult == idbeforedelimiter) return true;
-  if (scanresult != idempty && scanresult != idbeforeother) idscanningconfusion();
+  if (buf().scanresult == idbeforewhite || buf().scanresult == idbeforedelimiter) return true;
+  if (buf().scanresult != idempty && buf().scanresult != idbeforeother) idscanningconfusion();
   printtext("\"");
   printscanchar();
-  printtext(scanresult == idempty ? "\" begins identifier, command: "
+  printtext(buf().scanresult == idempty ? "\" begins identifier, command: "
                                   : "\" immediately follows identifier, command: ");
   printtext(word);
   bsterrprintandlookforblankline();
@@ -65,10 +66,10 @@ bool scanname(const char* word) {
 }
 
 bool declarename(int32_t* loc) {
-  const int32_t len = bufptr2 - bufptr1;
-  zlowercase(buffer, bufptr1, len);
-  *loc = zstrlookup(buffer, bufptr1, len, hclass_stylefn, true);
-  if (!hashfound) return true;
+  const int32_t len = buf().bufptr2 - buf().bufptr1;
+  zlowercase(buf().buffer, buf().bufptr1, len);
+  *loc = zstrlookup(buf().buffer, buf().bufptr1, len, hclass_stylefn, true);
+  if (!pool().hashfound) return true;
   zalreadyseenfunctionprint(*loc);
   return false;
 }

@@ -9,6 +9,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
@@ -22,9 +23,9 @@ namespace kessari {
 // KESSARI_SINGLE_FN fixed it; the items themselves live in a vector.
 static void growsinglefn() {
   int32_t newcap = 0;
-  if (!growncapacity(singlefnspace, &newcap)) overflowstop("single function space ", singlefnspace);
-  logreallocated("singl_function", 4, newcap, singlefnspace);
-  singlefnspace = newcap;
+  if (!growncapacity(style().singlefnspace, &newcap)) overflowstop("single function space ", style().singlefnspace);
+  logreallocated("singl_function", 4, newcap, style().singlefnspace);
+  style().singlefnspace = newcap;
 }
 
 namespace {
@@ -32,9 +33,9 @@ namespace {
 // The items of one body being compiled.
 struct singlefn {
   std::vector<int32_t> items;
-  singlefn() { items.reserve(static_cast<size_t>(singlefnspace) + 1); }
+  singlefn() { items.reserve(static_cast<size_t>(style().singlefnspace) + 1); }
   void store(int32_t item) {
-    if (static_cast<int32_t>(items.size()) == singlefnspace) growsinglefn();
+    if (static_cast<int32_t>(items.size()) == style().singlefnspace) growsinglefn();
     items.push_back(item);
   }
 };
@@ -68,8 +69,8 @@ static void printrecursionillegal() {
 
 // A literal must be followed by white space, the end of the line, "}" or "%".
 static bool skipillegalstuffaftertokenprint() {
-  if (bufptr2 >= last) return true;
-  const uint8_t c = buffer[bufptr2];
+  if (buf().bufptr2 >= buf().last) return true;
+  const uint8_t c = buf().buffer[buf().bufptr2];
   if (lexclass[c] == lexwhite || c == '}' || c == '%') return true;
   printtext("\"");
   printscanchar();
@@ -79,22 +80,22 @@ static bool skipillegalstuffaftertokenprint() {
 }
 
 static void integerliteral(singlefn& fn) {
-  ++bufptr2;
+  ++buf().bufptr2;
   if (!scaninteger()) {
     printtext("Illegal integer in integer literal");
     skiptokenprint();
     return;
   }
-  literalloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_integer, true);
-  if (!hashfound) {
-    fnclass[literalloc] = fclass_intliteral;
-    hashvalue[literalloc] = tokenvalue;
+  style().literalloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_integer, true);
+  if (!pool().hashfound) {
+    pool().fnclass[style().literalloc] = fclass_intliteral;
+    pool().hashvalue[style().literalloc] = buf().tokenvalue;
   }
-  if (skipillegalstuffaftertokenprint()) fn.store(literalloc);
+  if (skipillegalstuffaftertokenprint()) fn.store(style().literalloc);
 }
 
 static void stringliteral(singlefn& fn) {
-  ++bufptr2;
+  ++buf().bufptr2;
   if (!zscan1('"')) {
     printtext("No `");
     printtext("\"");
@@ -102,24 +103,24 @@ static void stringliteral(singlefn& fn) {
     skiptokenprint();
     return;
   }
-  literalloc = zstrlookup(buffer, bufptr1, bufptr2 - bufptr1, hclass_text, true);
-  fnclass[literalloc] = fclass_strliteral;
-  ++bufptr2;
-  if (skipillegalstuffaftertokenprint()) fn.store(literalloc);
+  style().literalloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_text, true);
+  pool().fnclass[style().literalloc] = fclass_strliteral;
+  ++buf().bufptr2;
+  if (skipillegalstuffaftertokenprint()) fn.store(style().literalloc);
 }
 
 // A function name up to white space, "}" or "%": its location, or 0 when it
 // is unknown or names the function being defined (both reported).
 static int32_t functiontoken() {
   zscan2white('}', '%');
-  const int32_t len = bufptr2 - bufptr1;
-  zlowercase(buffer, bufptr1, len);
-  const int32_t loc = zstrlookup(buffer, bufptr1, len, hclass_stylefn, false);
-  if (!hashfound) {
+  const int32_t len = buf().bufptr2 - buf().bufptr1;
+  zlowercase(buf().buffer, buf().bufptr1, len);
+  const int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, len, hclass_stylefn, false);
+  if (!pool().hashfound) {
     skptokenunknownfunctionprint();
     return 0;
   }
-  if (loc == wizloc) {
+  if (loc == style().wizloc) {
     printrecursionillegal();
     return 0;
   }
@@ -127,21 +128,21 @@ static int32_t functiontoken() {
 }
 
 static void implicitfunction(singlefn& fn) {
-  exbuf[0] = '\'';
+  buf().exbuf[0] = '\'';
   int32_t end = 0;
-  zzinttoASCII(implfnnum, exbuf, 1, &end);
-  const int32_t impl = zstrlookup(exbuf, 0, end, hclass_stylefn, true);
-  if (hashfound) confusionstop("Already encountered implicit function");
-  ++implfnnum;
-  fnclass[impl] = fclass_wizard;
+  zzinttoASCII(style().implfnnum, buf().exbuf, 1, &end);
+  const int32_t impl = zstrlookup(buf().exbuf, 0, end, hclass_stylefn, true);
+  if (pool().hashfound) confusionstop("Already encountered implicit function");
+  ++style().implfnnum;
+  pool().fnclass[impl] = fclass_wizard;
   fn.store(quotemarker);
   fn.store(impl);
-  ++bufptr2;
+  ++buf().bufptr2;
   zscanfndef(impl);
 }
 
 static void readtoken(singlefn& fn) {
-  switch (buffer[bufptr2]) {
+  switch (buf().buffer[buf().bufptr2]) {
     case '#':
       integerliteral(fn);
       break;
@@ -149,7 +150,7 @@ static void readtoken(singlefn& fn) {
       stringliteral(fn);
       break;
     case '\'': {
-      ++bufptr2;
+      ++buf().bufptr2;
       if (const int32_t loc = functiontoken()) {
         fn.store(quotemarker);
         fn.store(loc);
@@ -169,30 +170,30 @@ static void readtoken(singlefn& fn) {
 // body fits (one step unless a single body may hold more than a step).
 static void bindbody(int32_t fnhashloc, const singlefn& fn) {
   const int32_t n = static_cast<int32_t>(fn.items.size());
-  while (wizdefptr + n > wizfnspace) {
-    const int32_t newspace = wizfnspace + wizfngrowth;
-    wizfunctions = sizetable(wizfunctions, newspace);
-    logreallocated("wiz_functions", sizeof(int32_t), newspace, wizfnspace);
-    wizfnspace = newspace;
+  while (style().wizdefptr + n > style().wizfnspace) {
+    const int32_t newspace = style().wizfnspace + wizfngrowth;
+    style().wizfunctions = sizetable(style().wizfunctions, newspace);
+    logreallocated("wiz_functions", sizeof(int32_t), newspace, style().wizfnspace);
+    style().wizfnspace = newspace;
   }
-  hashvalue[fnhashloc] = wizdefptr;
-  for (int32_t i = 0; i < n; ++i) wizfunctions[wizdefptr + i] = fn.items[i];
-  wizdefptr += n;
-  for (int32_t loc : unboundatstart)
-    if (fnclass[loc] == fclass_wizard && hashvalue[loc] == 0) hashvalue[loc] = wizdefptr - 1;
-  unboundatstart.clear();
+  pool().hashvalue[fnhashloc] = style().wizdefptr;
+  for (int32_t i = 0; i < n; ++i) style().wizfunctions[style().wizdefptr + i] = fn.items[i];
+  style().wizdefptr += n;
+  for (int32_t loc : style().unboundatstart)
+    if (pool().fnclass[loc] == fclass_wizard && pool().hashvalue[loc] == 0) pool().hashvalue[loc] = style().wizdefptr - 1;
+  style().unboundatstart.clear();
 }
 
 // An empty body costs no item: the name is pointed at the end item of a body
 // already stored, which never changes.
 void bindemptybody(int32_t fnhashloc) {
-  if (wizdefptr > 0) {
-    hashvalue[fnhashloc] = wizdefptr - 1;
+  if (style().wizdefptr > 0) {
+    pool().hashvalue[fnhashloc] = style().wizdefptr - 1;
     return;
   }
-  wizfunctions[0] = bodyend();
-  hashvalue[fnhashloc] = 0;
-  unboundatstart.push_back(fnhashloc);
+  style().wizfunctions[0] = bodyend();
+  pool().hashvalue[fnhashloc] = 0;
+  style().unboundatstart.push_back(fnhashloc);
 }
 
 static bool eatorabandon(int32_t fnhashloc) {
@@ -204,13 +205,13 @@ static bool eatorabandon(int32_t fnhashloc) {
 void zscanfndef(int32_t fnhashloc) {
   singlefn fn;
   if (!eatorabandon(fnhashloc)) return;
-  while (buffer[bufptr2] != '}') {
+  while (buf().buffer[buf().bufptr2] != '}') {
     readtoken(fn);
     if (!eatorabandon(fnhashloc)) return;
   }
   fn.store(bodyend());
   bindbody(fnhashloc, fn);
-  ++bufptr2;
+  ++buf().bufptr2;
 }
 
 }  // namespace kessari

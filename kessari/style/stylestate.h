@@ -1,34 +1,47 @@
 // The style compiler's state: the style-file line number, the order flags of
 // the commands, the counts of declared fields and variables, the locations
-// the current command works on, and the store of compiled function bodies.
-// The run driver allocates the store and resets the counters.
+// the current command works on, and the store of compiled function bodies
+// with its capacities.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "kessari/core/tables.h"
+
 namespace kessari {
 
-extern int32_t bstlinenum;          // style-file line now in the buffer; 0 before the first
-extern bool entryseen;
-extern bool readseen;
-extern int32_t numfields;           // fields declared; "crossref" is field 0
-extern int32_t numpredefinedfields; // fields entered at start (1)
-extern int32_t numentints;          // integer entry variables
-extern int32_t numentstrs;          // string entry variables; "sort.key$" is slot 0
-extern int32_t numglbstrs;          // string global variables, at most maxglobstrs
-extern int32_t* wizfunctions;       // compiled bodies, wizfnspace + 1 hash locations
-extern int32_t wizdefptr;           // next free slot of wizfunctions
-extern int32_t implfnnum;           // implicit functions so far
+inline constexpr int32_t default_wizfnspace = 0;        // compiled function bodies
+inline constexpr int32_t wizfngrowth = 3400;
+inline constexpr int32_t default_singlefnspace = 100;   // items of one function definition
 
-extern int32_t fnloc;               // function of EXECUTE/ITERATE/REVERSE; last name declared
-extern int32_t wizloc;              // function the current FUNCTION command defines
-extern int32_t macronameloc;        // name of the current MACRO (hclass_macro)
-extern int32_t macrodefloc;         // its text (hclass_text)
-extern int32_t literalloc;          // last literal compiled into a body
-// Wizard-defined names left without a body before any body was stored: they
-// point at slot 0 (a bodyend) until the first body is stored, then at its end.
-extern std::vector<int32_t> unboundatstart;
+struct stylestate : tableowner {
+  int32_t wizfnspace = default_wizfnspace;
+  int32_t singlefnspace = default_singlefnspace;
+
+  int32_t bstlinenum = 0;           // style-file line now in the buffer; 0 before the first
+  bool entryseen = false;
+  bool readseen = false;
+  int32_t numfields = 0;            // fields declared; "crossref" is field 0
+  int32_t numpredefinedfields = 0;  // fields entered at start (1)
+  int32_t numentints = 0;           // integer entry variables
+  int32_t numentstrs = 0;           // string entry variables; "sort.key$" is slot 0
+  int32_t numglbstrs = 0;           // string global variables, at most maxglobstrs
+  int32_t* wizfunctions = nullptr;  // compiled bodies, wizfnspace + 1 hash locations
+  int32_t wizdefptr = 0;            // next free slot of wizfunctions
+  int32_t implfnnum = 0;            // implicit functions so far
+
+  int32_t fnloc = 0;                // function of EXECUTE/ITERATE/REVERSE; last name declared
+  int32_t wizloc = 0;               // function the current FUNCTION command defines
+  int32_t macronameloc = 0;         // name of the current MACRO (hclass_macro)
+  int32_t macrodefloc = 0;          // its text (hclass_text)
+  int32_t literalloc = 0;           // last literal compiled into a body
+  // Wizard-defined names left without a body before any body was stored: they
+  // point at slot 0 (a bodyend) until the first body is stored, then at its end.
+  std::vector<int32_t> unboundatstart;
+
+  ~stylestate();
+};
 
 void allocatewizfunctions();
 

@@ -17,7 +17,7 @@ using namespace kessari;
 namespace {
 
 std::string text_of(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(strpool + strstart[s]), static_cast<size_t>(length(s)));
+  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]), static_cast<size_t>(length(s)));
 }
 
 int32_t lookup(const std::string& t, uint8_t ilk) {
@@ -28,29 +28,29 @@ TEST(CiteList, KeysAreLinkedThroughTheirLowerCasedForm) {
   kessari_test::fresh_run();
   kessari_test::set_line("\\citation{Knuth84,lamport,*,Zed}");
   getauxcommandandprocess();
-  ASSERT_EQ(citeptr, 3);
-  EXPECT_TRUE(citationseen);
-  EXPECT_TRUE(allentries);
-  EXPECT_EQ(allmarker, 2);
+  ASSERT_EQ(aux().citeptr, 3);
+  EXPECT_TRUE(aux().citationseen);
+  EXPECT_TRUE(aux().allentries);
+  EXPECT_EQ(aux().allmarker, 2);
   const char* written[] = {"Knuth84", "lamport", "Zed"};
   const char* lower[] = {"knuth84", "lamport", "zed"};
   for (int32_t n = 0; n < 3; n++) {
-    EXPECT_EQ(text_of(citelist[n]), written[n]);
+    EXPECT_EQ(text_of(aux().citelist[n]), written[n]);
     int32_t lc = lookup(lower[n], hclass_lccite);
-    ASSERT_TRUE(hashfound) << lower[n];
-    int32_t cite = hashvalue[lc];
-    EXPECT_EQ(hashclass[cite], hclass_cite);
-    EXPECT_EQ(hashvalue[cite], n);
-    EXPECT_EQ(hashstr[cite], citelist[n]);
+    ASSERT_TRUE(pool().hashfound) << lower[n];
+    int32_t cite = pool().hashvalue[lc];
+    EXPECT_EQ(pool().hashclass[cite], hclass_cite);
+    EXPECT_EQ(pool().hashvalue[cite], n);
+    EXPECT_EQ(pool().hashstr[cite], aux().citelist[n]);
   }
   // A key already in lower case keeps one string for both classes.
-  EXPECT_EQ(hashstr[lookup("lamport", hclass_lccite)], citelist[1]);
+  EXPECT_EQ(pool().hashstr[lookup("lamport", hclass_lccite)], aux().citelist[1]);
   EXPECT_EQ(kessari_test::log_text(), "");
 }
 
 TEST(CiteList, TheKeyBeyondASetCapacityIsFatal) {
   kessari_test::fresh_run_setting("KESSARI_MAX_CITES", "5000");
-  citeptr = maxcites;
+  aux().citeptr = aux().maxcites;
   kessari_test::set_line("\\citation{last}");
   EXPECT_THROW(getauxcommandandprocess(), fatal_stop);
   EXPECT_EQ(kessari_test::log_text(),
@@ -60,18 +60,18 @@ TEST(CiteList, TheKeyBeyondASetCapacityIsFatal) {
 
 TEST(CiteList, GrowsPastItsStartingCapacity) {
   kessari_test::fresh_run();
-  citeptr = maxcites;
+  aux().citeptr = aux().maxcites;
   kessari_test::set_line("\\citation{last}");
   getauxcommandandprocess();
-  EXPECT_EQ(citeptr, 5001);
-  EXPECT_EQ(maxcites, 10000);
+  EXPECT_EQ(aux().citeptr, 5001);
+  EXPECT_EQ(aux().maxcites, 10000);
   EXPECT_EQ(kessari_test::term_text(), "");
   EXPECT_EQ(kessari_test::log_text(), "Reallocated cite_list (elt_size=4) to 10000 items from 5000.\n");
-  int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>("last"), 0, 4, hclass_cite, false);
-  ASSERT_TRUE(hashfound);
-  EXPECT_EQ(citelist[hashvalue[loc]], hashstr[loc]);
-  EXPECT_EQ(hashvalue[loc], 5000);
-  EXPECT_EQ(typelist[9999], emptytype);
+  int32_t loc = lookup("last", hclass_cite);
+  ASSERT_TRUE(pool().hashfound);
+  EXPECT_EQ(aux().citelist[pool().hashvalue[loc]], pool().hashstr[loc]);
+  EXPECT_EQ(pool().hashvalue[loc], 5000);
+  EXPECT_EQ(db().typelist[9999], emptytype);
 }
 
 }  // namespace

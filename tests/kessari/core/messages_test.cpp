@@ -16,31 +16,31 @@ TEST(ErrorHistory, OnlyRisesAndCountsTheWorstKind) {
   kessari_test::fresh_run();
   markwarning();
   markwarning();
-  EXPECT_EQ(history, histwarning);
-  EXPECT_EQ(errcount, 2);
+  EXPECT_EQ(msg().history, histwarning);
+  EXPECT_EQ(msg().errcount, 2);
   markerror();
-  EXPECT_EQ(history, histerror);
-  EXPECT_EQ(errcount, 1);
+  EXPECT_EQ(msg().history, histerror);
+  EXPECT_EQ(msg().errcount, 1);
   markwarning();
-  EXPECT_EQ(errcount, 1);
+  EXPECT_EQ(msg().errcount, 1);
   markfatal();
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(msg().history, histfatal);
   markerror();
   markerror();
-  EXPECT_EQ(history, histfatal);
-  EXPECT_EQ(errcount, 3);
+  EXPECT_EQ(msg().history, histfatal);
+  EXPECT_EQ(msg().errcount, 3);
 }
 
 TEST(BadInputLine, IsSplitAtTheScanPosition) {
   kessari_test::fresh_run();
   kessari_test::set_line("\\cite{a\tb}");
-  bufptr2 = 7;
+  buf().bufptr2 = 7;
   printbadinputline();
   // The tab is white space, shown as a space.
   EXPECT_EQ(kessari_test::log_text(), " : \\cite{a\n : " + std::string(7, ' ') + " b}\n");
   EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
-  EXPECT_EQ(history, histerror);
-  EXPECT_EQ(errcount, 1);
+  EXPECT_EQ(msg().history, histerror);
+  EXPECT_EQ(msg().errcount, 1);
 }
 
 TEST(BadInputLine, OnlyWhiteSpaceBeforeTheErrorPointsAtThePreviousLine) {
@@ -55,7 +55,7 @@ TEST(BadInputLine, OnlyWhiteSpaceBeforeTheErrorPointsAtThePreviousLine) {
   for (const auto& c : cases) {
     kessari_test::fresh_run();
     kessari_test::set_line(" \tx");
-    bufptr2 = c.pos;
+    buf().bufptr2 = c.pos;
     printbadinputline();
     EXPECT_EQ(kessari_test::log_text(), c.text) << c.pos;
   }
@@ -76,8 +76,8 @@ TEST(ClosingSummary, NamesTheWorstKindAndItsCount) {
   };
   for (const auto& c : cases) {
     kessari_test::fresh_run();
-    history = c.hist;
-    errcount = c.count;
+    msg().history = c.hist;
+    msg().errcount = c.count;
     printsummary();
     EXPECT_EQ(kessari_test::log_text(), c.text);
     EXPECT_EQ(kessari_test::term_text(), c.text);
@@ -89,7 +89,7 @@ TEST(FatalStops, PrintTheirTextsAndThrow) {
   EXPECT_THROW(confusionstop("Cite hash error"), fatal_stop);
   EXPECT_EQ(kessari_test::log_text(),
             "Cite hash error---this can't happen\n*Please notify the Cortel maintainer*\n");
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(msg().history, histfatal);
   kessari_test::fresh_run();
   EXPECT_THROW(overflowstop("literal-stack size ", 100), fatal_stop);
   EXPECT_EQ(kessari_test::term_text(), "Sorry---you've exceeded Cortel's literal-stack size 100\n");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kessari/core/driver.h"
+#include "tests/kessari/support/runstate.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 
@@ -26,14 +27,15 @@ TEST(RunOptions, ValuesAndTheFileArgument) {
       {{"kessari", "--terse", "-min-crossrefs=0", "doc"}, 0, false},
   };
   for (auto& c : cases) {
+    kessari_test::fresh_run();
     std::vector<char*> words;
     for (auto& w : c.words) words.push_back(w.data());
     words.push_back(nullptr);
     argc = static_cast<int>(c.words.size());
     argv = words.data();
     parsearguments();
-    EXPECT_EQ(mincrossrefs, c.crossrefs) << c.words[1];
-    EXPECT_EQ(verbose, c.verbose) << c.words[1];
+    EXPECT_EQ(driver().mincrossrefs, c.crossrefs) << c.words[1];
+    EXPECT_EQ(driver().verbose, c.verbose) << c.words[1];
     ASSERT_EQ(quarrow::next_argument, argc - 1) << c.words[1];
     EXPECT_STREQ(argv[quarrow::next_argument], "doc");
   }

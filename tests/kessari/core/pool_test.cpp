@@ -22,7 +22,7 @@ using namespace kessari;
 namespace {
 
 std::string text_of(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(strpool + strstart[s]), static_cast<size_t>(length(s)));
+  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]), static_cast<size_t>(length(s)));
 }
 
 int32_t lookup(const std::string& t, uint8_t ilk, bool insert) {
@@ -31,25 +31,25 @@ int32_t lookup(const std::string& t, uint8_t ilk, bool insert) {
 
 TEST(PredefinedStrings, StringsAreNumberedInTableOrder) {
   kessari_test::fresh_run();
-  EXPECT_EQ(strptr, 82);
-  EXPECT_EQ(strstart[strptr], 483);  // the bytes of the 81 texts
+  EXPECT_EQ(pool().strptr, 82);
+  EXPECT_EQ(pool().strstart[pool().strptr], 483);  // the bytes of the 81 texts
   EXPECT_EQ(text_of(1), ".aux");
   EXPECT_EQ(text_of(8), "\\citation");
   EXPECT_EQ(text_of(81), "global.max$");
-  EXPECT_EQ(sauxextension, 1);
-  EXPECT_EQ(sbibextension, 5);
-  EXPECT_EQ(text_of(sbstarea), "zelinputs:");
-  EXPECT_EQ(text_of(hashstr[bequals]), "=");
-  EXPECT_EQ(text_of(hashstr[bltinloc[37]]), "is.kanji.str$");
-  EXPECT_EQ(biskanjistr, bltinloc[37]);
-  EXPECT_EQ(hashvalue[bwrite], 36);
-  EXPECT_EQ(fnclass[bwrite], fclass_builtin);
-  EXPECT_EQ(bdefault, bskip);
-  EXPECT_EQ(text_of(sdefault), "default.type");
-  EXPECT_EQ(length(snull), 0);
-  EXPECT_EQ(numfields, 1);
-  EXPECT_EQ(numpredefinedfields, 1);
-  EXPECT_EQ(numentstrs, 1);
+  EXPECT_EQ(pool().sauxextension, 1);
+  EXPECT_EQ(pool().sbibextension, 5);
+  EXPECT_EQ(text_of(pool().sbstarea), "zelinputs:");
+  EXPECT_EQ(text_of(pool().hashstr[pool().bequals]), "=");
+  EXPECT_EQ(text_of(pool().hashstr[pool().bltinloc[37]]), "is.kanji.str$");
+  EXPECT_EQ(pool().biskanjistr, pool().bltinloc[37]);
+  EXPECT_EQ(pool().hashvalue[pool().bwrite], 36);
+  EXPECT_EQ(pool().fnclass[pool().bwrite], fclass_builtin);
+  EXPECT_EQ(pool().bdefault, pool().bskip);
+  EXPECT_EQ(text_of(pool().sdefault), "default.type");
+  EXPECT_EQ(length(pool().snull), 0);
+  EXPECT_EQ(style().numfields, 1);
+  EXPECT_EQ(style().numpredefinedfields, 1);
+  EXPECT_EQ(style().numentstrs, 1);
 }
 
 TEST(PredefinedStrings, ValuesAndClasses) {
@@ -68,36 +68,36 @@ TEST(PredefinedStrings, ValuesAndClasses) {
   };
   for (const auto& c : cases) {
     int32_t p = lookup(c.text, c.ilk, false);
-    EXPECT_TRUE(hashfound) << c.text;
-    EXPECT_EQ(hashvalue[p], c.value) << c.text;
+    EXPECT_TRUE(pool().hashfound) << c.text;
+    EXPECT_EQ(pool().hashvalue[p], c.value) << c.text;
   }
-  EXPECT_EQ(fnclass[lookup("crossref", hclass_stylefn, false)], fclass_field);
-  EXPECT_EQ(fnclass[lookup("sort.key$", hclass_stylefn, false)], fclass_strentryvar);
-  EXPECT_EQ(fnclass[lookup("global.max$", hclass_stylefn, false)], fclass_intglobalvar);
+  EXPECT_EQ(pool().fnclass[lookup("crossref", hclass_stylefn, false)], fclass_field);
+  EXPECT_EQ(pool().fnclass[lookup("sort.key$", hclass_stylefn, false)], fclass_strentryvar);
+  EXPECT_EQ(pool().fnclass[lookup("global.max$", hclass_stylefn, false)], fclass_intglobalvar);
 }
 
 TEST(HashLookup, TextInAnotherClassSharesItsString) {
   kessari_test::fresh_run();
   int32_t db = lookup("preamble", hclass_dbcommand, false);
-  ASSERT_TRUE(hashfound);
+  ASSERT_TRUE(pool().hashfound);
   lookup("preamble", hclass_text, false);
-  EXPECT_FALSE(hashfound);
-  int32_t before = strptr;
+  EXPECT_FALSE(pool().hashfound);
+  int32_t before = pool().strptr;
   int32_t p = lookup("preamble", hclass_text, true);
-  EXPECT_FALSE(hashfound);
+  EXPECT_FALSE(pool().hashfound);
   EXPECT_NE(p, db);
-  EXPECT_EQ(hashstr[p], hashstr[db]);
-  EXPECT_EQ(hashclass[p], hclass_text);
-  EXPECT_EQ(strptr, before);
+  EXPECT_EQ(pool().hashstr[p], pool().hashstr[db]);
+  EXPECT_EQ(pool().hashclass[p], hclass_text);
+  EXPECT_EQ(pool().strptr, before);
   EXPECT_EQ(lookup("preamble", hclass_text, true), p);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
 }
 
 TEST(HashLookup, EmptyTextIsAnEntry) {
   kessari_test::fresh_run();
   int32_t p = lookup("", hclass_text, false);
-  EXPECT_TRUE(hashfound);
-  EXPECT_EQ(hashstr[p], snull);
+  EXPECT_TRUE(pool().hashfound);
+  EXPECT_EQ(pool().hashstr[p], pool().snull);
 }
 
 // Past its size the table doubles: every text keeps its location (which
@@ -105,32 +105,30 @@ TEST(HashLookup, EmptyTextIsAnEntry) {
 // chains follow the new prime.
 TEST(HashLookup, TableGrowsKeepingEveryLocation) {
   kessari_test::fresh_run();
-  const int32_t started = hashused;
+  const int32_t started = pool().hashused;
   std::vector<int32_t> at;
   for (int n = 0; n < 40000; n++) at.push_back(lookup("key" + std::to_string(1000000 + n), hclass_cite, true));
-  EXPECT_EQ(hashused, started + 40000);
-  EXPECT_EQ(hashsize, 70614);
-  EXPECT_EQ(hashprime, zhashprimefor(70614));
+  EXPECT_EQ(pool().hashused, started + 40000);
+  EXPECT_EQ(pool().hashsize, 70614);
+  EXPECT_EQ(pool().hashprime, zhashprimefor(70614));
   EXPECT_TRUE(kessari_test::log_text().find("Reallocated hash_table (elt_size=18) to 70614 items from 35307.\n") !=
               std::string::npos);
   EXPECT_EQ(kessari_test::term_text(), "");
   for (int n = 0; n < 40000; n += 7) {
     const std::string key = "key" + std::to_string(1000000 + n);
     EXPECT_EQ(lookup(key, hclass_cite, false), at[n]) << key;
-    EXPECT_TRUE(hashfound);
-    EXPECT_EQ(text_of(hashstr[at[n]]), key);
+    EXPECT_TRUE(pool().hashfound);
+    EXPECT_EQ(text_of(pool().hashstr[at[n]]), key);
     lookup(key, hclass_lccite, false);
-    EXPECT_FALSE(hashfound);
+    EXPECT_FALSE(pool().hashfound);
   }
-  EXPECT_EQ(lookup("write$", hclass_stylefn, false), bwrite);
-  EXPECT_TRUE(hashfound);
+  EXPECT_EQ(lookup("write$", hclass_stylefn, false), pool().bwrite);
+  EXPECT_TRUE(pool().hashfound);
 }
 
 TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
-  setenv("KESSARI_HASH_SIZE", "35307", 1);
-  kessari_test::fresh_run();
-  unsetenv("KESSARI_HASH_SIZE");
-  const int32_t started = hashused;
+  kessari_test::fresh_run_setting("KESSARI_HASH_SIZE", "35307");
+  const int32_t started = pool().hashused;
   // Each text in two classes, so the strings run out after the locations do.
   int n = 0;
   std::string t;
@@ -143,39 +141,37 @@ TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
     FAIL();
   } catch (const fatal_stop&) {
   }
-  EXPECT_EQ(hashused, 35307);
+  EXPECT_EQ(pool().hashused, 35307);
   EXPECT_EQ(n, (35307 - started) / 2);
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(msg().history, histfatal);
   // The log also holds the growth notes of the pool.
   const char* stop = "Sorry---you've exceeded Cortel's hash size 35307\n(raise it with KESSARI_HASH_SIZE)\n";
   EXPECT_TRUE(kessari_test::log_text().ends_with(std::string("\n") + stop));
   EXPECT_EQ(kessari_test::term_text(), stop);
   lookup("k7", hclass_lccite, false);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
   lookup("not-there", hclass_text, false);
-  EXPECT_FALSE(hashfound);
+  EXPECT_FALSE(pool().hashfound);
   lookup("entry", hclass_stylecommand, false);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
 }
 
 // Full, the string table doubles, its strings kept, unless its variable
 // fixed the size.
 TEST(StringPool, StringTableGrowsUnlessItsSizeIsSet) {
   kessari_test::fresh_run();
-  const int32_t last = strptr - 1;
+  const int32_t last = pool().strptr - 1;
   const std::string lasttext = text_of(last);
-  strptr = maxstrings;
-  strstart[strptr] = poolptr;
+  pool().strptr = pool().maxstrings;
+  pool().strstart[pool().strptr] = pool().poolptr;
   EXPECT_EQ(makestring(), 35000);
-  EXPECT_EQ(maxstrings, 70000);
+  EXPECT_EQ(pool().maxstrings, 70000);
   EXPECT_EQ(text_of(last), lasttext);
-  EXPECT_EQ(strstart[70000], 0);
+  EXPECT_EQ(pool().strstart[70000], 0);
   EXPECT_EQ(kessari_test::log_text(), "Reallocated str_start (elt_size=4) to 70000 items from 35000.\n");
 
-  setenv("KESSARI_MAX_STRINGS", "35000", 1);
-  kessari_test::fresh_run();
-  unsetenv("KESSARI_MAX_STRINGS");
-  strptr = maxstrings;
+  kessari_test::fresh_run_setting("KESSARI_MAX_STRINGS", "35000");
+  pool().strptr = pool().maxstrings;
   EXPECT_THROW(makestring(), fatal_stop);
   EXPECT_EQ(kessari_test::log_text(),
             "Sorry---you've exceeded Cortel's number of strings 35000\n(raise it with KESSARI_MAX_STRINGS)\n");
@@ -187,10 +183,10 @@ TEST(StringPool, GrowsAndKeepsItsContents) {
   int32_t first = 0;
   for (int i = 0; i < 30; i++) {
     big[0] = static_cast<char>('a' + i);
-    int32_t s = hashstr[lookup(big, hclass_text, true)];
+    int32_t s = pool().hashstr[lookup(big, hclass_text, true)];
     if (i == 0) first = s;
   }
-  EXPECT_EQ(poolsize, 130000);
+  EXPECT_EQ(pool().poolsize, 130000);
   big[0] = 'a';
   EXPECT_EQ(text_of(first), big);
   EXPECT_EQ(kessari_test::log_text(), "Reallocated str_pool (elt_size=1) to 130000 items from 65000.\n");
@@ -237,12 +233,12 @@ namespace {
 TEST(StringPool, PrintingAnIllegalNumberIsFatal) {
   for (int32_t s : {-1, 82 + 3}) {
     kessari_test::fresh_run();
-    EXPECT_THROW(zoutpoolstr(logfile, s), fatal_stop);
+    EXPECT_THROW(zoutpoolstr(driver().logfile.get(), s), fatal_stop);
     EXPECT_EQ(kessari_test::log_text(), "Illegal string number:" + std::to_string(s) +
                                             "---this can't happen\n*Please notify the Cortel maintainer*\n");
   }
   kessari_test::fresh_run();
-  zprintapoolstr(strptr + 2);  // above the last string made, still an empty one
+  zprintapoolstr(pool().strptr + 2);  // above the last string made, still an empty one
   EXPECT_EQ(kessari_test::log_text(), "");
 }
 

@@ -51,7 +51,7 @@ struct File {
   ~File() { std::fclose(s.file); }
 };
 
-std::string line() { return std::string(reinterpret_cast<char*>(buffer), static_cast<size_t>(last)); }
+std::string line() { return std::string(reinterpret_cast<char*>(buf().buffer), static_cast<size_t>(buf().last)); }
 
 TEST(LineReader, TrimsTrailingWhiteSpaceAndReadsAFinalLineWithoutNewline) {
   kessari_test::fresh_run();
@@ -59,24 +59,24 @@ TEST(LineReader, TrimsTrailingWhiteSpaceAndReadsAFinalLineWithoutNewline) {
   ASSERT_TRUE(zinputln(&f.s));
   EXPECT_EQ(line(), "ab c");
   ASSERT_TRUE(zinputln(&f.s));
-  EXPECT_EQ(last, 0);
+  EXPECT_EQ(buf().last, 0);
   ASSERT_TRUE(zinputln(&f.s));
   EXPECT_EQ(line(), "last");
   EXPECT_FALSE(zinputln(&f.s));
-  EXPECT_EQ(last, 0);
+  EXPECT_EQ(buf().last, 0);
 }
 
 TEST(LineReader, TheLongestLineFitsAndOneMoreByteIsFatalWhenTheSizeIsSet) {
   kessari_test::fresh_run_setting("KESSARI_BUF_SIZE", "3000");
   File ok(std::string(2999, 'a') + "\nb\n");
   ASSERT_TRUE(zinputln(&ok.s));
-  EXPECT_EQ(last, 2999);
+  EXPECT_EQ(buf().last, 2999);
   ASSERT_TRUE(zinputln(&ok.s));
   EXPECT_EQ(line(), "b");
 
   File toolong(std::string(3000, 'a') + "\n");
   EXPECT_THROW(zinputln(&toolong.s), fatal_stop);
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(msg().history, histfatal);
   EXPECT_EQ(kessari_test::log_text(),
             "Sorry---you've exceeded Cortel's buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
   EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
@@ -84,7 +84,7 @@ TEST(LineReader, TheLongestLineFitsAndOneMoreByteIsFatalWhenTheSizeIsSet) {
   kessari_test::fresh_run();  // the size not set: the buffers grow
   File grows(std::string(3000, 'a') + "\n");
   ASSERT_TRUE(zinputln(&grows.s));
-  EXPECT_EQ(last, 3000);
+  EXPECT_EQ(buf().last, 3000);
   EXPECT_EQ(kessari_test::term_text(), "");
 }
 
@@ -92,33 +92,33 @@ TEST(LineScanners, StopAtTheirDelimitersOrTheLineEnd) {
   kessari_test::fresh_run();
   set_line("\\relax x");
   EXPECT_FALSE(zscan1('{'));
-  EXPECT_EQ(bufptr2, last);
+  EXPECT_EQ(buf().bufptr2, buf().last);
 
   set_line("ab,c}");
   EXPECT_TRUE(zscan2('}', ','));
-  EXPECT_EQ(bufptr1, 0);
-  EXPECT_EQ(bufptr2, 2);
+  EXPECT_EQ(buf().bufptr1, 0);
+  EXPECT_EQ(buf().bufptr2, 2);
 
   set_line("ab c}");
   EXPECT_TRUE(zscan2white('}', ','));
-  EXPECT_EQ(bufptr2, 2);
+  EXPECT_EQ(buf().bufptr2, 2);
   EXPECT_TRUE(zscan1('}'));
-  EXPECT_EQ(bufptr1, 2);
-  EXPECT_EQ(bufptr2, 4);
+  EXPECT_EQ(buf().bufptr1, 2);
+  EXPECT_EQ(buf().bufptr2, 4);
 
   set_line("a\tb}");
   EXPECT_TRUE(zscan1white('}'));
-  EXPECT_EQ(bufptr2, 1);
+  EXPECT_EQ(buf().bufptr2, 1);
 
   set_line("xyz");
   EXPECT_FALSE(zscan3('(', ')', '"'));
-  EXPECT_EQ(bufptr2, 3);
+  EXPECT_EQ(buf().bufptr2, 3);
 
   set_line("   \t x");
-  bufptr1 = 7;
+  buf().bufptr1 = 7;
   EXPECT_TRUE(scanwhitespace());
-  EXPECT_EQ(bufptr2, 5);
-  EXPECT_EQ(bufptr1, 7);  // white space is skipped without starting a token
+  EXPECT_EQ(buf().bufptr2, 5);
+  EXPECT_EQ(buf().bufptr1, 7);  // white space is skipped without starting a token
   set_line("   ");
   EXPECT_FALSE(scanwhitespace());
 }
@@ -131,35 +131,35 @@ TEST(LineScanners, DelimitersAtEveryPositionOfABlock) {
   kessari_test::fresh_run();
   for (int32_t len = 0; len <= 70; len++) {
     for (int32_t at = 0; at <= len; at++) {
-      std::memset(buffer, '}', static_cast<size_t>(bufsize) + bufferslack);
+      std::memset(buf().buffer, '}', static_cast<size_t>(buf().bufsize) + bufferslack);
       std::string text(static_cast<size_t>(len), 'x');
       if (at < len) text[static_cast<size_t>(at)] = '"';
       set_line(text);
-      buffer[len] = 'x';
+      buf().buffer[len] = 'x';
       EXPECT_EQ(zscan3('"', '{', '}'), at < len) << len << " " << at;
-      EXPECT_EQ(bufptr2, at) << len << " " << at;
+      EXPECT_EQ(buf().bufptr2, at) << len << " " << at;
     }
   }
   // a line that fills the whole buffer: the search ends at its last byte
-  std::string full(static_cast<size_t>(bufsize), 'x');
+  std::string full(static_cast<size_t>(buf().bufsize), 'x');
   set_line(full);
   EXPECT_FALSE(zscan2('{', '}'));
-  EXPECT_EQ(bufptr2, bufsize);
+  EXPECT_EQ(buf().bufptr2, buf().bufsize);
   full.back() = '{';
   set_line(full);
   EXPECT_TRUE(zscan2('{', '}'));
-  EXPECT_EQ(bufptr2, bufsize - 1);
+  EXPECT_EQ(buf().bufptr2, buf().bufsize - 1);
 }
 
 TEST(LineScanners, LettersIncludeBothBytesOfATwoByteCharacter) {
   kessari_test::fresh_run();
   set_line("ab\xB4\xC1x2");
   EXPECT_TRUE(scanalpha());
-  EXPECT_EQ(bufptr2, 5);
+  EXPECT_EQ(buf().bufptr2, 5);
   set_line("n\xB4\xC1" "e} ");
   zscanidentifier('}', '%', '%');
-  EXPECT_EQ(bufptr2, 4);
-  EXPECT_EQ(scanresult, idbeforedelimiter);
+  EXPECT_EQ(buf().bufptr2, 4);
+  EXPECT_EQ(buf().scanresult, idbeforedelimiter);
 }
 
 TEST(LineScanners, IdentifierOutcomes) {
@@ -176,9 +176,9 @@ TEST(LineScanners, IdentifierOutcomes) {
   for (const auto& c : cases) {
     set_line(c.text);
     zscanidentifier('=', ',', '}');
-    EXPECT_EQ(bufptr1, 0) << c.text;
-    EXPECT_EQ(bufptr2, c.end) << c.text;
-    EXPECT_EQ(scanresult, c.result) << c.text;
+    EXPECT_EQ(buf().bufptr1, 0) << c.text;
+    EXPECT_EQ(buf().bufptr2, c.end) << c.text;
+    EXPECT_EQ(buf().scanresult, c.result) << c.text;
   }
 }
 
@@ -197,9 +197,9 @@ TEST(LineScanners, Numbers) {
     set_line(c.text);
     bool found = c.signedscan ? scaninteger() : scannonneginteger();
     EXPECT_EQ(found, c.found) << c.text;
-    EXPECT_EQ(bufptr2, c.end) << c.text;
+    EXPECT_EQ(buf().bufptr2, c.end) << c.text;
     if (c.found) {
-      EXPECT_EQ(tokenvalue, c.value) << c.text;
+      EXPECT_EQ(buf().tokenvalue, c.value) << c.text;
     }
   }
 }

@@ -11,7 +11,6 @@
 #include "kessari/core/pool.h"
 #include "kessari/core/settings.h"
 #include "kessari/interp/interpstate.h"
-#include "kessari/interp/output.h"
 #include "kessari/style/fndef.h"
 #include "tests/kessari/support/runstate.h"
 
@@ -107,36 +106,36 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
   setenv("KESSARI_WIZ_FN_SPACE", "-1", 1);
   setenv("KESSARI_MAX_PRINT_LINE", "2", 1);
   testing::internal::CaptureStderr();
-  readcapacities();
+  kessari_test::fresh_run();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "kessari: KESSARI_MAX_CITES=many is not a decimal number; using 5000\n"
             "kessari: KESSARI_LIT_STACK=-1 is below the default; using 100\n"
             "kessari: KESSARI_WIZ_FN_SPACE=-1 is below the default; using 0\n"
             "kessari: KESSARI_MAX_PRINT_LINE=2 is below the smallest allowed, 6; using 79\n");
   // Only a value taken counts as set: a stop at that capacity names it.
-  EXPECT_STREQ(settingvariable(bufsize), "KESSARI_BUF_SIZE");
-  EXPECT_STREQ(settingvariable(poolsize), "KESSARI_POOL_SIZE");
-  EXPECT_EQ(settingvariable(maxcites), nullptr);
-  EXPECT_EQ(settingvariable(maxstrings), nullptr);
-  EXPECT_EQ(settingvariable(maxprintline), nullptr);
-  EXPECT_EQ(maxprintline, 79);
-  EXPECT_EQ(bufsize, 12000);
-  EXPECT_EQ(hashsize, 100000);
-  EXPECT_EQ(hashprime, 84991);
-  EXPECT_EQ(maxcites, 5000);
-  EXPECT_EQ(litstksize, 100);
-  EXPECT_EQ(poolsize, 100000);
-  EXPECT_EQ(wizfnspace, 0);
-  EXPECT_EQ(maxstrings, 35000);
+  EXPECT_STREQ(settingvariable(buf().bufsize), "KESSARI_BUF_SIZE");
+  EXPECT_STREQ(settingvariable(pool().poolsize), "KESSARI_POOL_SIZE");
+  EXPECT_EQ(settingvariable(aux().maxcites), nullptr);
+  EXPECT_EQ(settingvariable(pool().maxstrings), nullptr);
+  EXPECT_EQ(settingvariable(out().maxprintline), nullptr);
+  EXPECT_EQ(out().maxprintline, 79);
+  EXPECT_EQ(buf().bufsize, 12000);
+  EXPECT_EQ(pool().hashsize, 100000);
+  EXPECT_EQ(pool().hashprime, 84991);
+  EXPECT_EQ(aux().maxcites, 5000);
+  EXPECT_EQ(interp().litstksize, 100);
+  EXPECT_EQ(pool().poolsize, 100000);
+  EXPECT_EQ(style().wizfnspace, 0);
+  EXPECT_EQ(pool().maxstrings, 35000);
 
   // Unset again, every capacity is back at its default.
   for (const char* name : allsettings) unsetenv(name);
-  readcapacities();
-  EXPECT_EQ(settingvariable(bufsize), nullptr);
-  EXPECT_EQ(bufsize, 3000);
-  EXPECT_EQ(hashsize, 35307);
-  EXPECT_EQ(hashprime, 30011);
-  EXPECT_EQ(poolsize, 65000);
+  kessari_test::fresh_run();
+  EXPECT_EQ(settingvariable(buf().bufsize), nullptr);
+  EXPECT_EQ(buf().bufsize, 3000);
+  EXPECT_EQ(pool().hashsize, 35307);
+  EXPECT_EQ(pool().hashprime, 30011);
+  EXPECT_EQ(pool().poolsize, 65000);
 }
 
 // With a bigger table every name entered at start is still found in its
@@ -146,11 +145,11 @@ TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
   setenv("KESSARI_ENT_STR_SIZE", "1000", 1);
   setenv("KESSARI_GLOB_STR_SIZE", "30000", 1);
   kessari_test::fresh_run();
-  const int32_t used = hashused;
-  EXPECT_EQ(strptr, 82);
+  const int32_t used = pool().hashused;
+  EXPECT_EQ(pool().strptr, 82);
   for (int32_t n = 0; n < numbuiltins; n++) {
-    EXPECT_EQ(fnclass[bltinloc[n]], fclass_builtin);
-    EXPECT_EQ(hashvalue[bltinloc[n]], n);
+    EXPECT_EQ(pool().fnclass[pool().bltinloc[n]], fclass_builtin);
+    EXPECT_EQ(pool().hashvalue[pool().bltinloc[n]], n);
   }
   struct {
     const char* text;
@@ -164,16 +163,16 @@ TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
   };
   for (const auto& n : names) {
     int32_t loc = lookup(n.text, n.ilk);
-    EXPECT_TRUE(hashfound) << n.text;
-    EXPECT_EQ(hashvalue[loc], n.value) << n.text;
+    EXPECT_TRUE(pool().hashfound) << n.text;
+    EXPECT_EQ(pool().hashvalue[loc], n.value) << n.text;
   }
   lookup(".bib", hclass_fileext);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
   lookup("default.type", hclass_text);
-  EXPECT_TRUE(hashfound);
+  EXPECT_TRUE(pool().hashfound);
   for (const char* name : allsettings) unsetenv(name);
   kessari_test::fresh_run();
-  EXPECT_EQ(hashused, used);
+  EXPECT_EQ(pool().hashused, used);
 }
 
 }  // namespace

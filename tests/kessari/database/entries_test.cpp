@@ -10,8 +10,7 @@
 #include "tests/kessari/database/readrun.h"
 
 using namespace readrun;
-using kessari::history;
-using kessari::errcount;
+using kessari::msg;
 
 namespace {
 
@@ -46,10 +45,10 @@ TEST(Entries, UnitsCommandsAndCaseInsensitiveNames) {
             "Database file #1: a.bib\n"
             "Warning--entry type for \"oddtype\" isn't style-file defined\n"
             "--line 8 of file a.bib\n");
-  EXPECT_EQ(history, kessari::histwarning);
+  EXPECT_EQ(msg().history, kessari::histwarning);
   // The rest of the style line is back in the buffer, the scan position after READ.
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(kessari::buffer + 5), kessari::last - 5), "  EXECUTE");
-  EXPECT_EQ(kessari::bufptr2, 5);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(kessari::buf().buffer + 5), kessari::buf().last - 5), "  EXECUTE");
+  EXPECT_EQ(kessari::buf().bufptr2, 5);
 }
 
 TEST(Entries, EmptyKeyAndAFileWithoutUnits) {
@@ -75,8 +74,8 @@ TEST(Entries, RepeatedEntryKeepsTheFirst) {
             "Repeated entry---line 2 of file a.bib\n" +
                 echo("@article{ALPHA, title = {Second}}", 14) +
                 "I'm skipping whatever remains of this entry\n");
-  EXPECT_EQ(history, kessari::histerror);
-  EXPECT_EQ(errcount, 1);
+  EXPECT_EQ(msg().history, kessari::histerror);
+  EXPECT_EQ(msg().errcount, 1);
 }
 
 // Both entries of the file's last line are read, with or without a final
@@ -89,7 +88,7 @@ TEST(Entries, TwoEntriesOnTheLastLine) {
     read();
     EXPECT_EQ(keys(), (Keys{"a", "b", "c"})) << "end " << end;
     EXPECT_EQ(field(2, "title"), "C");
-    EXPECT_EQ(history, kessari::histclean);
+    EXPECT_EQ(msg().history, kessari::histclean);
   }
 }
 
@@ -132,7 +131,7 @@ TEST(Entries, BadUnitsAreReportedAndSkipped) {
                   (c.kstored ? "" : "Warning--I didn't find a database entry for \"k\"\n"))
         << c.line;
     EXPECT_EQ(field(c.kstored ? 1 : 0, "title"), "N") << c.line;
-    EXPECT_EQ(history, kessari::histerror) << c.line;
+    EXPECT_EQ(msg().history, kessari::histerror) << c.line;
   }
 }
 
@@ -167,7 +166,7 @@ TEST(Entries, ErrorAtTheStartOfALine) {
 // a citation of the auxiliary file keeps its own.
 TEST(Entries, KeySpellings) {
   start();
-  kessari::mincrossrefs = 1;
+  kessari::driver().mincrossrefs = 1;
   cite("Child,OtherCase");
   bib("a",
       "@article{child, crossref = {PARENT}}\n"

@@ -27,7 +27,7 @@ const char* const crossrefbib =
 TEST(CrossRefs, ReferencedOnlyEntriesNeedEnoughReferences) {
   for (int min : {2, 1}) {
     start();
-    kessari::mincrossrefs = min;
+    kessari::driver().mincrossrefs = min;
     cite("c1,c2,c3");
     bib("a", crossrefbib);
     read();
@@ -48,7 +48,7 @@ TEST(CrossRefs, ReferencedOnlyEntriesNeedEnoughReferences) {
     EXPECT_EQ(field(2, "author"), "S");
     EXPECT_EQ(field(3, "title"), "Proceedings");
     EXPECT_EQ(type(3), "book");
-    EXPECT_EQ(kessari::history, kessari::histclean);
+    EXPECT_EQ(kessari::msg().history, kessari::histclean);
   }
 }
 
@@ -64,7 +64,7 @@ TEST(CrossRefs, ACitedParentIsKeptWhateverTheCount) {
 
 TEST(CrossRefs, MissingAndNestedParents) {
   start();
-  kessari::mincrossrefs = 1;
+  kessari::driver().mincrossrefs = 1;
   cite("x,y");
   bib("a",
       "@article{x, crossref = {nowhere}}\n"
@@ -87,8 +87,8 @@ TEST(CrossRefs, MissingAndNestedParents) {
             "Warning--you've nested cross references--entry \"y\"\n"
             "refers to entry \"mid\", which also refers to something\n"
             "Warning--I didn't find a database entry for \"nowhere\"\n");
-  EXPECT_EQ(kessari::history, kessari::histerror);
-  EXPECT_EQ(kessari::errcount, 1);
+  EXPECT_EQ(kessari::msg().history, kessari::histerror);
+  EXPECT_EQ(kessari::msg().errcount, 1);
 }
 
 // A cited key without an entry is dropped and the later citations move down,
@@ -102,22 +102,22 @@ TEST(Read, MissingEntriesMoveLaterCitationsDown) {
   EXPECT_EQ(field(1, "title"), "B");
   EXPECT_EQ(type(1), "book");
   EXPECT_EQ(field(2, "title"), "C");
-  EXPECT_EQ(kessari::hashvalue[lookup("c", kessari::hclass_cite)], 2);
-  for (int32_t c = 0; c < kessari::numcites; ++c) EXPECT_EQ(kessari::citeinfo[c], c);
+  EXPECT_EQ(kessari::pool().hashvalue[lookup("c", kessari::hclass_cite)], 2);
+  for (int32_t c = 0; c < kessari::aux().numcites; ++c) EXPECT_EQ(kessari::db().citeinfo[c], c);
   EXPECT_EQ(kessari_test::term_text(),
             "Database file #1: a.bib\n"
             "Warning--I didn't find a database entry for \"gone\"\n"
             "Warning--I didn't find a database entry for \"alsogone\"\n");
-  EXPECT_EQ(kessari::errcount, 2);
+  EXPECT_EQ(kessari::msg().errcount, 2);
 }
 
 TEST(Read, NoEntriesAtAll) {
   start();
-  kessari::verbose = false;
+  kessari::driver().verbose = false;
   cite("a,b");
   bib("a", "");
   read();
-  EXPECT_EQ(kessari::numcites, 0);
+  EXPECT_EQ(kessari::aux().numcites, 0);
   EXPECT_EQ(kessari_test::term_text(),
             "Warning--I didn't find a database entry for \"a\"\n"
             "Warning--I didn't find a database entry for \"b\"\n");
@@ -127,24 +127,24 @@ TEST(Read, NoEntriesAtAll) {
 // entry variables; every variable starts empty.
 TEST(Read, TablesAreSizedForTheCitations) {
   start();
-  kessari::numentints = 2;
-  kessari::numentstrs = 3;
+  kessari::style().numentints = 2;
+  kessari::style().numentstrs = 3;
   std::string text;
   for (int i = 0; i < 1600; ++i) text += "@article{k" + std::to_string(i) + ", year = " + std::to_string(i) + "}\n";
   citemany(1600);
   bib("a", text);
   read();
-  ASSERT_EQ(kessari::numcites, 1600);
+  ASSERT_EQ(kessari::aux().numcites, 1600);
   EXPECT_EQ(field(1599, "year"), "1599");
   EXPECT_EQ(kessari_test::log_text(),
             "Reallocated field_info (elt_size=4) to 11400 items from 5000.\n"
             "Database file #1: a.bib\n"
             "Reallocated entry_ints (elt_size=4) to 4803 items from 3000.\n"
             "Reallocated entry_strs (elt_size=1) to 1607404 items from 3000.\n");
-  EXPECT_EQ(kessari::maxentints, 4803);
-  EXPECT_EQ(kessari::maxentstrs, 4800);
-  for (int32_t i = 0; i < 3200; ++i) ASSERT_EQ(kessari::entryints[i], 0) << i;
-  for (int32_t s = 0; s < 4800; ++s) ASSERT_EQ(kessari::entrystrs[s * 251], 127) << s;
+  EXPECT_EQ(kessari::db().maxentints, 4803);
+  EXPECT_EQ(kessari::db().maxentstrs, 4800);
+  for (int32_t i = 0; i < 3200; ++i) ASSERT_EQ(kessari::db().entryints[i], 0) << i;
+  for (int32_t s = 0; s < 4800; ++s) ASSERT_EQ(kessari::db().entrystrs[s * 251], 127) << s;
 }
 
 // Citations added while reading get every field slot, also when the first
@@ -157,8 +157,8 @@ TEST(Read, EveryFieldSlotOfANewCitationExists) {
   cite("*");
   bib("a", text);
   read();
-  ASSERT_EQ(kessari::numcites, 502);
-  EXPECT_GE(kessari::maxfields, kessari::numcites * kessari::numfields - 1);
+  ASSERT_EQ(kessari::aux().numcites, 502);
+  EXPECT_GE(kessari::db().maxfields, kessari::aux().numcites * kessari::style().numfields - 1);
   EXPECT_EQ(field(500, "f9"), missing);
   EXPECT_NE(kessari_test::log_text().find("Reallocated field_info (elt_size=4) to 10009 items from 5000.\n"),
             std::string::npos);
@@ -174,32 +174,32 @@ TEST(Read, TooManyCitationsIsFatalWhenTheirNumberIsSet) {
   setenv("KESSARI_MAX_CITES", "5000", 1);
   start();
   unsetenv("KESSARI_MAX_CITES");
-  kessari::verbose = false;
+  kessari::driver().verbose = false;
   cite("a,b");
-  kessari::citeptr = kessari::maxcites - 1;  // as if the document cited 4999 keys
+  kessari::aux().citeptr = kessari::aux().maxcites - 1;  // as if the document cited 4999 keys
   bib("a", "@article{a, crossref = {p1}}\n\n@article{b, crossref = {P2}}\n");
   EXPECT_THROW(read(), kessari::fatal_stop);
   EXPECT_EQ(kessari_test::term_text(),
             "P2 is the key:\n"
             "Sorry---you've exceeded Cortel's number of cite keys 5000\n"
             "(raise it with KESSARI_MAX_CITES)\n");
-  EXPECT_TRUE(kessari::readperformed);
-  EXPECT_FALSE(kessari::readingcompleted);
-  EXPECT_EQ(kessari::biblinenum, 3);
+  EXPECT_TRUE(kessari::db().readperformed);
+  EXPECT_FALSE(kessari::db().readingcompleted);
+  EXPECT_EQ(kessari::db().biblinenum, 3);
 }
 
 // Not set, the cite list grows for the cross-referenced keys (the 4997
 // made-up citations between have no entries, as the warnings say).
 TEST(Read, CitationsBeyondTheStartingNumberGrowTheTables) {
   start();
-  kessari::verbose = false;
+  kessari::driver().verbose = false;
   cite("a,b");
-  kessari::citeptr = kessari::maxcites - 1;
+  kessari::aux().citeptr = kessari::aux().maxcites - 1;
   bib("a", "@article{a, crossref = {p1}}\n\n@article{b, crossref = {P2}}\n");
   read();
-  EXPECT_TRUE(kessari::readingcompleted);
-  EXPECT_EQ(kessari::maxcites, 10000);
-  EXPECT_EQ(kessari::citeptr, 5001);
+  EXPECT_TRUE(kessari::db().readingcompleted);
+  EXPECT_EQ(kessari::aux().maxcites, 10000);
+  EXPECT_EQ(kessari::aux().citeptr, 5001);
   const std::string term = kessari_test::term_text();
   EXPECT_TRUE(term.ends_with("Warning--I didn't find a database entry for \"p1\"\n"
                              "Warning--I didn't find a database entry for \"P2\"\n"));

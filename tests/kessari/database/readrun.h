@@ -23,7 +23,7 @@
 namespace readrun {
 
 inline std::string text_of(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(kessari::strpool + kessari::strstart[s]),
+  return std::string(reinterpret_cast<const char*>(kessari::pool().strpool + kessari::pool().strstart[s]),
                      static_cast<size_t>(kessari::length(s)));
 }
 
@@ -36,8 +36,8 @@ inline int32_t lookup(const std::string& text, uint8_t ilk) {
 inline int32_t declare(const std::string& name, uint8_t fclass, int32_t value) {
   int32_t loc = kessari::zstrlookup(reinterpret_cast<const uint8_t*>(name.data()), 0,
                                     static_cast<int32_t>(name.size()), kessari::hclass_stylefn, true);
-  kessari::fnclass[loc] = fclass;
-  kessari::hashvalue[loc] = value;
+  kessari::pool().fnclass[loc] = fclass;
+  kessari::pool().hashvalue[loc] = value;
   return loc;
 }
 
@@ -46,16 +46,16 @@ inline int32_t declare(const std::string& name, uint8_t fclass, int32_t value) {
 inline void start(std::initializer_list<const char*> fields = {"author", "title", "year"},
                   std::initializer_list<const char*> types = {"article", "book"}) {
   kessari_test::fresh_run();
-  for (const char* f : fields) declare(f, kessari::fclass_field, kessari::numfields++);
+  for (const char* f : fields) declare(f, kessari::fclass_field, kessari::style().numfields++);
   for (const char* t : types) declare(t, kessari::fclass_wizard, 0);
-  kessari::entryseen = true;
-  kessari::readseen = true;
+  kessari::style().entryseen = true;
+  kessari::style().readseen = true;
 }
 
 // The keys of one \citation command, e.g. "a,b,*".
 inline void cite(const std::string& keys) {
   kessari_test::set_line("\\citation{" + keys + "}");
-  kessari::bufptr2 = 9;
+  kessari::buf().bufptr2 = 9;
   kessari::auxcitationcommand();
 }
 
@@ -76,36 +76,36 @@ inline void bib(const std::string& name, const std::string& text) {
   auto* s = new kessari::kstream;
   s->file = f;
   kessari::set_stream_code(s, 20);
-  if (kessari::bibptr == kessari::maxbibfiles) kessari::growbibtables();
-  kessari::biblist[kessari::bibptr] = kessari_test::string_of(name, kessari::hclass_dbfile);
-  kessari::bibfile[kessari::bibptr] = s;
-  kessari::bibptr++;
+  if (kessari::aux().bibptr == kessari::aux().maxbibfiles) kessari::growbibtables();
+  kessari::aux().biblist[kessari::aux().bibptr] = kessari_test::string_of(name, kessari::hclass_dbfile);
+  kessari::aux().bibfile[kessari::aux().bibptr].reset(s);
+  kessari::aux().bibptr++;
 }
 
 // READ, from the middle of the style line " READ  EXECUTE".
 inline void read() {
-  kessari::numcites = kessari::citeptr;
-  kessari::numbibfiles = kessari::bibptr;
+  kessari::aux().numcites = kessari::aux().citeptr;
+  kessari::aux().numbibfiles = kessari::aux().bibptr;
   kessari_test::set_line(" READ  EXECUTE");
-  kessari::bufptr2 = 5;
+  kessari::buf().bufptr2 = 5;
   kessari::bstreadcommand();
 }
 
-inline std::string key(int32_t c) { return text_of(kessari::citelist[c]); }
+inline std::string key(int32_t c) { return text_of(kessari::aux().citelist[c]); }
 
 inline std::vector<std::string> keys() {
   std::vector<std::string> all;
-  for (int32_t c = 0; c < kessari::numcites; ++c) all.push_back(key(c));
+  for (int32_t c = 0; c < kessari::aux().numcites; ++c) all.push_back(key(c));
   return all;
 }
 
 // The entry type of citation C: its name, "?" for a type the style does
 // not define, "" when no entry was stored.
 inline std::string type(int32_t c) {
-  int32_t t = kessari::typelist[c];
+  int32_t t = kessari::db().typelist[c];
   if (t == kessari::emptytype) return "";
   if (t == kessari::undefinedtype()) return "?";
-  return text_of(kessari::hashstr[t]);
+  return text_of(kessari::pool().hashstr[t]);
 }
 
 // The echo of an offending LINE split at the scan position POS.
@@ -116,14 +116,14 @@ inline std::string echo(const std::string& line, size_t pos) {
 inline constexpr const char* missing = "<missing>";
 
 inline std::string field(int32_t c, const std::string& name) {
-  int32_t f = kessari::hashvalue[lookup(name, kessari::hclass_stylefn)];
-  int32_t s = kessari::fieldinfo[c * kessari::numfields + f];
+  int32_t f = kessari::pool().hashvalue[lookup(name, kessari::hclass_stylefn)];
+  int32_t s = kessari::db().fieldinfo[c * kessari::style().numfields + f];
   return s == kessari::missingfield ? missing : text_of(s);
 }
 
 inline std::string macro(const std::string& name) {
   int32_t loc = lookup(name, kessari::hclass_macro);
-  return kessari::hashfound ? text_of(kessari::hashvalue[loc]) : missing;
+  return kessari::pool().hashfound ? text_of(kessari::pool().hashvalue[loc]) : missing;
 }
 
 }  // namespace readrun

@@ -47,7 +47,7 @@ TEST(Values, EntryFieldTexts) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(field(static_cast<int32_t>(i), "title"), cases[i].stored) << cases[i].text;
   }
-  EXPECT_EQ(kessari::history, kessari::histclean);
+  EXPECT_EQ(kessari::msg().history, kessari::histclean);
 }
 
 TEST(Values, StringAndPreambleTextsKeepTheirEdgeSpaces) {
@@ -63,9 +63,9 @@ TEST(Values, StringAndPreambleTextsKeepTheirEdgeSpaces) {
   EXPECT_EQ(macro("mac"), " second one ");
   EXPECT_EQ(macro("self"), "x");
   EXPECT_EQ(macro("joined"), " second one -12");
-  ASSERT_EQ(kessari::numpreamblestrings, 2);
-  EXPECT_EQ(text_of(kessari::spreamble[0]), " a b");
-  EXPECT_EQ(text_of(kessari::spreamble[1]), "\\def\\x{y}");
+  ASSERT_EQ(kessari::db().numpreamblestrings, 2);
+  EXPECT_EQ(text_of(kessari::db().spreamble[0]), " a b");
+  EXPECT_EQ(text_of(kessari::db().spreamble[1]), "\\def\\x{y}");
   EXPECT_EQ(kessari_test::term_text(),
             "Database file #1: a.bib\n"
             "Warning--string name \"self\" is used in its own definition\n"
@@ -85,8 +85,8 @@ TEST(Values, UndefinedMacroAndExtraFieldAreWarnings) {
             "--line 1 of file a.bib\n"
             "Warning--I'm ignoring k's extra \"title\" field\n"
             "--line 2 of file a.bib\n");
-  EXPECT_EQ(kessari::history, kessari::histwarning);
-  EXPECT_EQ(kessari::errcount, 2);
+  EXPECT_EQ(kessari::msg().history, kessari::histwarning);
+  EXPECT_EQ(kessari::msg().errcount, 2);
 }
 
 // Fields the style does not declare, and every field of an entry that is
@@ -122,13 +122,13 @@ TEST(Values, LengthLimit) {
     read();
     if (extra != 1) {
       EXPECT_EQ(field(0, "title"), first + " " + second);
-      EXPECT_EQ(kessari::history, kessari::histclean);
+      EXPECT_EQ(kessari::msg().history, kessari::histclean);
     } else {
       EXPECT_EQ(field(0, "title"), missing);
       const std::string term = kessari_test::term_text();
       EXPECT_NE(term.find("Your field is more than 3000 characters---line 2 of file a.bib\n"),
                 std::string::npos);
-      EXPECT_EQ(kessari::history, kessari::histerror);
+      EXPECT_EQ(kessari::msg().history, kessari::histerror);
     }
   }
 }
@@ -139,9 +139,9 @@ TEST(Values, TwentyOnePreamblesGrowTheFileTables) {
   for (int i = 0; i < 21; ++i) text += "@preamble{\"p" + std::to_string(i) + "\"}\n";
   bib("a", text);
   read();
-  EXPECT_EQ(kessari::numpreamblestrings, 21);
-  EXPECT_EQ(kessari::maxbibfiles, 40);
-  EXPECT_EQ(text_of(kessari::spreamble[20]), "p20");
+  EXPECT_EQ(kessari::db().numpreamblestrings, 21);
+  EXPECT_EQ(kessari::aux().maxbibfiles, 40);
+  EXPECT_EQ(text_of(kessari::db().spreamble[20]), "p20");
   const std::string log = kessari_test::log_text();
   EXPECT_NE(log.find("Reallocated bib_list (elt_size=4) to 40 items from 20.\n"
                      "Reallocated bib_file (elt_size=4) to 40 items from 20.\n"

@@ -25,24 +25,24 @@ std::string repeated(const std::string& s, int n) {
 int32_t location(const std::string& name, uint8_t cls, int32_t value) {
   int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>(name.data()), 0,
                            static_cast<int32_t>(name.size()), hclass_stylefn, true);
-  fnclass[loc] = cls;
-  hashvalue[loc] = value;
-  cmdstrptr = strptr;
+  pool().fnclass[loc] = cls;
+  pool().hashvalue[loc] = value;
+  interp().cmdstrptr = pool().strptr;
   return loc;
 }
 
 // Citation 0 of one, with the empty sort key, inside an iteration.
 void oneentry() {
   interp_test::fresh_command();
-  citelist[0] = kessari_test::string_of("Key1", hclass_cite);
-  cmdstrptr = strptr;
-  numcites = 1;
-  citeptr = 0;
-  entrystrs[0] = entstrend;
-  messwithentries = true;
+  aux().citelist[0] = kessari_test::string_of("Key1", hclass_cite);
+  interp().cmdstrptr = pool().strptr;
+  aux().numcites = 1;
+  aux().citeptr = 0;
+  db().entrystrs[0] = entstrend;
+  interp().messwithentries = true;
 }
 
-int32_t sortkeyloc() { return location("sort.key$", fclass_strentryvar, sortkeynum); }
+int32_t sortkeyloc() { return location("sort.key$", fclass_strentryvar, pool().sortkeynum); }
 
 // Assigns TEXT (a temporary) to the variable at LOC, then pushes the
 // variable and gives its text.
@@ -54,7 +54,7 @@ std::string assignandread(int32_t loc, const std::string& text) {
   int32_t value;
   uint8_t kind;
   zzpoplitstk(&value, &kind);
-  EXPECT_EQ(strptr, cmdstrptr);
+  EXPECT_EQ(pool().strptr, interp().cmdstrptr);
   return interp_test::text_of(value);
 }
 
@@ -79,7 +79,7 @@ TEST(Assignment, StringEntryVariablesKeepAtMost250BytesAndNoHalfCharacter) {
                        "while executing--line 7 of file sty.bst\n"
                        "*Please notify the bibstyle designer*\n"
                      : "");
-    EXPECT_EQ(history, warned ? histwarning : histclean);
+    EXPECT_EQ(msg().history, warned ? histwarning : histclean);
   }
 }
 
@@ -113,26 +113,26 @@ TEST(Assignment, StringGlobalsCopyTemporariesUpTo20000BytesAndSharePermanents) {
   zpushlitstk(p, litkind_str);
   zpushlitstk(var, litkind_fn);
   xgets();
-  EXPECT_EQ(glbstrptr[0], p);
+  EXPECT_EQ(interp().glbstrptr[0], p);
 }
 
 TEST(Assignment, IntegerVariablesAndWrongValues) {
   oneentry();
-  numentints = 1;
+  style().numentints = 1;
   int32_t count = location("count", fclass_intentryvar, 0);
   int32_t total = location("total", fclass_intglobalvar, 0);
   zpushlitstk(12, litkind_int);
   zpushlitstk(count, litkind_fn);
   xgets();
-  EXPECT_EQ(entryints[0], 12);
+  EXPECT_EQ(db().entryints[0], 12);
   zpushlitstk(-3, litkind_int);
   zpushlitstk(total, litkind_fn);
   xgets();
-  EXPECT_EQ(hashvalue[total], -3);
+  EXPECT_EQ(pool().hashvalue[total], -3);
   interp_test::push_perm("x");
   zpushlitstk(total, litkind_fn);
   xgets();
-  EXPECT_EQ(hashvalue[total], -3);
+  EXPECT_EQ(pool().hashvalue[total], -3);
   EXPECT_EQ(kessari_test::log_text(),
             "\"x\" is a string literal, not an integer, for entry Key1\n"
             "while executing---line 7 of file sty.bst\n");
@@ -141,7 +141,7 @@ TEST(Assignment, IntegerVariablesAndWrongValues) {
 TEST(Assignment, RefusesEntryVariablesOutsideIterationsAndNonvariables) {
   interp_test::fresh_command();
   zpushlitstk(1, litkind_int);
-  zpushlitstk(bskip, litkind_fn);
+  zpushlitstk(pool().bskip, litkind_fn);
   xgets();
   interp_test::push_perm("k");
   zpushlitstk(sortkeyloc(), litkind_fn);
@@ -151,7 +151,7 @@ TEST(Assignment, RefusesEntryVariablesOutsideIterationsAndNonvariables) {
             "while executing---line 7 of file sty.bst\n"
             "You can't mess with entries here\n"
             "while executing---line 7 of file sty.bst\n");
-  EXPECT_EQ(litstkptr, 0);
+  EXPECT_EQ(interp().litstkptr, 0);
 }
 
 }  // namespace

@@ -16,16 +16,16 @@ namespace {
 TEST(BuiltinTable, FollowsTheNumbersOfTheStartUpNames) {
   kessari_test::fresh_run();
   for (int32_t n = 0; n < numbuiltins; n++)
-    EXPECT_EQ(interp_test::text_of(hashstr[bltinloc[n]]), builtinname(n)) << n;
+    EXPECT_EQ(interp_test::text_of(pool().hashstr[pool().bltinloc[n]]), builtinname(n)) << n;
 }
 
 // Several runs in one process (as the fuzz targets make them): preamble$
 // before READ gives the empty string, not the preambles the last run read.
 TEST(BuiltinPreamble, BeforeReadIsEmptyInEveryRun) {
   interp_test::fresh_command();
-  spreamble[0] = interp_test::perm("\\newcommand{\\x}{}");
-  spreamble[1] = interp_test::perm("%");
-  numpreamblestrings = 2;
+  db().spreamble[0] = interp_test::perm("\\newcommand{\\x}{}");
+  db().spreamble[1] = interp_test::perm("%");
+  db().numpreamblestrings = 2;
   xpreamble();
   int32_t s = 0;
   uint8_t kind = 0;

@@ -17,7 +17,7 @@
 
 namespace interp_test {
 
-inline kessari::kstream bblstream;
+inline kessari::kstream* bblstream = nullptr;  // owned by the run
 
 // A fresh run inside a command (with the capacity variable SETTING set to
 // VALUE, if given): the style file is "sty", on line 7, and the .bbl goes to
@@ -27,36 +27,36 @@ inline void fresh_command(const char* setting = nullptr, const char* value = nul
     kessari_test::fresh_run_setting(setting, value);
   else
     kessari_test::fresh_run();
-  kessari::bststr = kessari_test::string_of("sty", kessari::hclass_stylefile);
-  kessari::bstlinenum = 7;
-  if (bblstream.file) std::fclose(bblstream.file);
-  bblstream.file = std::tmpfile();
-  kessari::set_stream_code(&bblstream, 20);
-  kessari::bblfile = &bblstream;
+  kessari::aux().bststr = kessari_test::string_of("sty", kessari::hclass_stylefile);
+  kessari::style().bstlinenum = 7;
+  bblstream = new kessari::kstream;
+  bblstream->file = std::tmpfile();
+  kessari::set_stream_code(bblstream, 20);
+  kessari::driver().bblfile.reset(bblstream);
   kessari::initcommandexecution();
-  kessari::messwithentries = false;
+  kessari::interp().messwithentries = false;
 }
 
 inline std::string bbl_text() {
-  std::fflush(bblstream.file);
-  long end = std::ftell(bblstream.file);
+  std::fflush(bblstream->file);
+  long end = std::ftell(bblstream->file);
   std::string text(static_cast<size_t>(end), '\0');
-  std::rewind(bblstream.file);
-  text.resize(std::fread(text.data(), 1, text.size(), bblstream.file));
-  std::fseek(bblstream.file, 0, SEEK_END);
+  std::rewind(bblstream->file);
+  text.resize(std::fread(text.data(), 1, text.size(), bblstream->file));
+  std::fseek(bblstream->file, 0, SEEK_END);
   return text;
 }
 
 inline std::string text_of(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(kessari::strpool + kessari::strstart[s]),
+  return std::string(reinterpret_cast<const char*>(kessari::pool().strpool + kessari::pool().strstart[s]),
                      static_cast<size_t>(kessari::length(s)));
 }
 
 // Pushes TEXT as a new temporary string.
 inline void push_temp(const std::string& text) {
   kessari::bufferroom(static_cast<int32_t>(text.size()));
-  kessari::exbuflength = 0;
-  for (char c : text) kessari::exbuf[kessari::exbuflength++] = static_cast<uint8_t>(c);
+  kessari::interp().exbuflength = 0;
+  for (char c : text) kessari::buf().exbuf[kessari::interp().exbuflength++] = static_cast<uint8_t>(c);
   kessari::addpoolbufandpush();
 }
 
@@ -64,7 +64,7 @@ inline void push_temp(const std::string& text) {
 // made before the command began.
 inline int32_t perm(const std::string& text) {
   int32_t s = kessari_test::string_of(text, kessari::hclass_text);
-  kessari::cmdstrptr = kessari::strptr;
+  kessari::interp().cmdstrptr = kessari::pool().strptr;
   return s;
 }
 

@@ -18,7 +18,7 @@ const std::string frame = "while executing---line 7 of file sty.bst\n";
 TEST(LiteralStack, HoldsAHundredEntriesAndStopsAtTheNextWhenItsSizeIsSet) {
   interp_test::fresh_command("KESSARI_LIT_STACK", "100");
   for (int i = 0; i < 100; i++) zpushlitstk(i, litkind_int);
-  EXPECT_EQ(litstkptr, 100);
+  EXPECT_EQ(interp().litstkptr, 100);
   EXPECT_TRUE(fatal([] { zpushlitstk(0, litkind_int); }));
   EXPECT_EQ(kessari_test::log_text(),
             "Sorry---you've exceeded Cortel's literal-stack size 100\n(raise it with KESSARI_LIT_STACK)\n");
@@ -27,7 +27,7 @@ TEST(LiteralStack, HoldsAHundredEntriesAndStopsAtTheNextWhenItsSizeIsSet) {
 TEST(LiteralStack, GrowsKeepingItsEntries) {
   interp_test::fresh_command();
   for (int i = 0; i < 250; i++) zpushlitstk(i, i % 2 ? litkind_int : litkind_fn);
-  EXPECT_EQ(litstksize, 400);
+  EXPECT_EQ(interp().litstksize, 400);
   for (int i = 249; i >= 0; i--) {
     int32_t value;
     uint8_t kind;
@@ -49,20 +49,20 @@ TEST(LiteralStack, AnEmptyPopIsReportedWithTheEntryOnlyInsideIterations) {
   EXPECT_EQ(value, 42);
   EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack\n" + frame);
   EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
-  EXPECT_EQ(history, histerror);
+  EXPECT_EQ(msg().history, histerror);
 
   interp_test::fresh_command();
-  citelist[3] = kessari_test::string_of("Knuth84", hclass_cite);
-  citeptr = 3;
-  messwithentries = true;
+  aux().citelist[3] = kessari_test::string_of("Knuth84", hclass_cite);
+  aux().citeptr = 3;
+  interp().messwithentries = true;
   zzpoplitstk(&value, &kind);
   EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack for entry Knuth84\n" + frame);
 }
 
 TEST(LiteralStack, PoppedTemporariesGiveTheirPoolSpaceBack) {
   interp_test::fresh_command();
-  int32_t before = strptr;
-  int32_t poolbefore = poolptr;
+  int32_t before = pool().strptr;
+  int32_t poolbefore = pool().poolptr;
   interp_test::push_temp("one");
   interp_test::push_temp("two");
   int32_t value;
@@ -71,8 +71,8 @@ TEST(LiteralStack, PoppedTemporariesGiveTheirPoolSpaceBack) {
   EXPECT_EQ(interp_test::text_of(value), "two");  // still readable
   zzpoplitstk(&value, &kind);
   EXPECT_EQ(interp_test::text_of(value), "one");
-  EXPECT_EQ(strptr, before);
-  EXPECT_EQ(poolptr, poolbefore);
+  EXPECT_EQ(pool().strptr, before);
+  EXPECT_EQ(pool().poolptr, poolbefore);
   checkcommandexecution();
   EXPECT_EQ(kessari_test::log_text(), "");
 }
@@ -81,7 +81,7 @@ TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
   interp_test::fresh_command();
   interp_test::push_temp("older");
   interp_test::push_temp("newer");
-  std::swap(litstack[0], litstack[1]);
+  std::swap(interp().litstack[0], interp().litstack[1]);
   EXPECT_TRUE(fatal([] {
     int32_t value;
     uint8_t kind;
@@ -100,35 +100,35 @@ TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
 TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSetSize) {
   interp_test::fresh_command("KESSARI_BUF_SIZE", "3000");
   int32_t half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
-  exbuflength = 0;
+  interp().exbuflength = 0;
   zaddbufpool(half);
   zaddbufpool(half);
-  EXPECT_EQ(exbuflength, 3000);
+  EXPECT_EQ(interp().exbuflength, 3000);
   EXPECT_TRUE(fatal([] { zaddbufpool(kessari_test::string_of("h", hclass_text)); }));
   EXPECT_EQ(kessari_test::log_text(),
             "Sorry---you've exceeded Cortel's buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
 
   interp_test::fresh_command();  // the size not set: the buffers grow
   half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
-  exbuflength = 0;
+  interp().exbuflength = 0;
   for (int i = 0; i < 3; i++) zaddbufpool(half);
-  EXPECT_EQ(exbuflength, 4500);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(exbuf), 4500), std::string(4500, 'h'));
+  EXPECT_EQ(interp().exbuflength, 4500);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf().exbuf), 4500), std::string(4500, 'h'));
 }
 
 TEST(LiteralStack, WhatARunLeavesIsPrintedTopFirstAndReported) {
   interp_test::fresh_command();
   int32_t title = kessari_test::string_of("title", hclass_stylefn);
-  cmdstrptr = strptr;
+  interp().cmdstrptr = pool().strptr;
   zpushlitstk(5, litkind_int);
-  zpushlitstk(bskip, litkind_fn);
+  zpushlitstk(pool().bskip, litkind_fn);
   zpushlitstk(title, litkind_missing);
   interp_test::push_temp("text");
   checkcommandexecution();
   EXPECT_EQ(kessari_test::log_text(),
             "ptr=4, stack=\ntext\ntitle\nskip$\n5\n---the literal stack isn't empty\n" + frame);
-  EXPECT_EQ(litstkptr, 0);
-  EXPECT_EQ(history, histerror);
+  EXPECT_EQ(interp().litstkptr, 0);
+  EXPECT_EQ(msg().history, histerror);
 }
 
 TEST(LiteralStack, WrongKindReportsNameTheLiteralAndWhatItIsNot) {
@@ -146,14 +146,14 @@ TEST(LiteralStack, WrongKindReportsNameTheLiteralAndWhatItIsNot) {
   for (const auto& c : cases) {
     interp_test::fresh_command();
     int32_t value = c.text ? kessari_test::string_of(c.text, hclass_text)
-                           : c.kind == litkind_fn ? bskip : c.value;
+                           : c.kind == litkind_fn ? pool().bskip : c.value;
     zprintwrongstklit(value, c.kind, c.wanted);
     EXPECT_EQ(kessari_test::log_text(), c.report + frame);
   }
   interp_test::fresh_command();
   zprintwrongstklit(0, litkind_empty, litkind_int);  // the empty pop was reported already
   EXPECT_EQ(kessari_test::log_text(), "");
-  EXPECT_EQ(history, histclean);
+  EXPECT_EQ(msg().history, histclean);
 }
 
 TEST(LiteralStack, PrintingAnEmptyOrUnknownKindIsFatal) {

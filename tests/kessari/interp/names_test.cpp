@@ -194,7 +194,7 @@ TEST(FormatName, ReportsAboutTheFormat) {
     outcome r = run_builtin(xformatname, {str("John Smith"), num(1), str(format)});
     EXPECT_EQ(r.text, format[1] == 'l' ? "" : "Smith") << format;
     expect_messages(r.messages, {"The format string \"" + format + "\" has an illegal brace-level-1 letter"});
-    EXPECT_EQ(errcount, 1) << format;
+    EXPECT_EQ(msg().errcount, 1) << format;
   }
   outcome r = run_builtin(xformatname, {str("John Smith"), str("1"), str("{ll}")});
   EXPECT_EQ(r.text, "");

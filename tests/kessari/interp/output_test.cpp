@@ -105,7 +105,7 @@ TEST(OutputBuffer, MoreThanItsSetSizePendingStopsTheRun) {
   interp_test::fresh_command("KESSARI_BUF_SIZE", "3000");
   write(rep(3000, 'a'));  // fits, pending until newline$
   outputbblline();
-  EXPECT_EQ(history, histclean);
+  EXPECT_EQ(msg().history, histclean);
   write("abc");
   const std::string big = rep(2998, 'x');
   bool stopped = false;
@@ -117,7 +117,7 @@ TEST(OutputBuffer, MoreThanItsSetSizePendingStopsTheRun) {
   EXPECT_TRUE(stopped);
   EXPECT_EQ(kessari_test::log_text(),
             "Sorry---you've exceeded Cortel's output buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
-  EXPECT_EQ(history, histfatal);
+  EXPECT_EQ(msg().history, histfatal);
   EXPECT_EQ(bbl_text(), rep(3000, 'a') + "\n");
 }
 
@@ -129,7 +129,7 @@ TEST(OutputBuffer, GrowsForALongWord) {
   write(" end");
   outputbblline();
   EXPECT_EQ(bbl_text(), "abc" + rep(9000, 'x') + "\n  end\n");
-  EXPECT_EQ(history, histclean);
+  EXPECT_EQ(msg().history, histclean);
 }
 
 // Lines of mixed text are broken only at white space: a line longer than 79

@@ -20,19 +20,19 @@ namespace {
 // as READ leaves them.
 void citations(const std::vector<const char*>& keys) {
   interp_test::fresh_command();
-  numcites = static_cast<int32_t>(keys.size());
-  readcompleted = true;
-  for (int32_t c = 0; c < numcites; c++) {
-    uint8_t* slot = entrystrs + static_cast<size_t>(c * numentstrs + sortkeynum) * entstrslot();
+  aux().numcites = static_cast<int32_t>(keys.size());
+  db().readcompleted = true;
+  for (int32_t c = 0; c < aux().numcites; c++) {
+    uint8_t* slot = db().entrystrs + static_cast<size_t>(c * style().numentstrs + pool().sortkeynum) * db().entstrslot();
     size_t n = 0;
     if (keys[c])
       for (; keys[c][n]; n++) slot[n] = static_cast<uint8_t>(keys[c][n]);
     slot[n] = entstrend;
-    citeinfo[c] = c;
+    db().citeinfo[c] = c;
   }
 }
 
-std::vector<int32_t> order() { return std::vector<int32_t>(citeinfo, citeinfo + numcites); }
+std::vector<int32_t> order() { return std::vector<int32_t>(db().citeinfo, db().citeinfo + aux().numcites); }
 
 TEST(Sort, OrdersKeysByteByByteWithTheCiteNumberLast) {
   struct {
@@ -82,7 +82,7 @@ TEST(Sort, TheQuicksortPathAgreesWithAPlainSort) {
 
 TEST(Sort, NothingToSortBeforeACompletedRead) {
   citations({"b", "a"});
-  readcompleted = false;
+  db().readcompleted = false;
   sortcommandrun();
   EXPECT_EQ(order(), (std::vector<int32_t>{0, 1}));
 }

@@ -41,14 +41,14 @@ void setup(const std::vector<operand>& ops) {
 // where the command began.
 std::vector<std::string> popall() {
   std::vector<std::string> texts;
-  while (litstkptr > 0) {
+  while (interp().litstkptr > 0) {
     int32_t value;
     uint8_t kind;
     zzpoplitstk(&value, &kind);
     texts.push_back(kind == litkind_str ? interp_test::text_of(value) : "#" + std::to_string(value));
   }
-  EXPECT_EQ(strptr, cmdstrptr);
-  EXPECT_EQ(poolptr, strstart[cmdstrptr]);
+  EXPECT_EQ(pool().strptr, interp().cmdstrptr);
+  EXPECT_EQ(pool().poolptr, pool().strstart[interp().cmdstrptr]);
   return texts;
 }
 
@@ -85,12 +85,12 @@ TEST(Concatenation, AWrongOperandGivesTheEmptyString) {
 TEST(Duplicate, GivesTwoDistinctCopiesInStackOrder) {
   setup({T("ab")});
   xduplicate();
-  EXPECT_EQ(litstack[1] == litstack[2], false);
+  EXPECT_EQ(interp().litstack[1] == interp().litstack[2], false);
   EXPECT_EQ(popall(), (texts{"ab", "ab", "z"}));
 
   setup({P("ab")});
   xduplicate();
-  EXPECT_EQ(litstack[1], litstack[2]);
+  EXPECT_EQ(interp().litstack[1], interp().litstack[2]);
   EXPECT_EQ(popall(), (texts{"ab", "ab", "z"}));
 
   interp_test::fresh_command();

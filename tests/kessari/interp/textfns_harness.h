@@ -51,14 +51,14 @@ struct outcome {
 };
 
 inline std::string pooltext(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(kessari::strpool + kessari::strstart[s]),
+  return std::string(reinterpret_cast<const char*>(kessari::pool().strpool + kessari::pool().strstart[s]),
                      static_cast<size_t>(kessari::length(s)));
 }
 
 inline int32_t maketemporary(const std::string& t) {
   using namespace kessari;
   strroom(static_cast<int32_t>(t.size()));
-  for (unsigned char c : t) strpool[poolptr++] = c;
+  for (unsigned char c : t) pool().strpool[pool().poolptr++] = c;
   return makestring();
 }
 
@@ -77,18 +77,18 @@ inline outcome run_builtin(void (*exec)(), const std::vector<operand>& ops) {
   }
   exec();
   outcome r;
-  EXPECT_EQ(litstkptr, 1) << "one result is left on the stack";
-  if (litstkptr < 1) return r;
-  r.kind = litstktype[litstkptr - 1];
-  if (r.kind == litkind_str) r.text = pooltext(litstack[litstkptr - 1]);
-  else r.value = litstack[litstkptr - 1];
+  EXPECT_EQ(interp().litstkptr, 1) << "one result is left on the stack";
+  if (interp().litstkptr < 1) return r;
+  r.kind = interp().litstktype[interp().litstkptr - 1];
+  if (r.kind == litkind_str) r.text = pooltext(interp().litstack[interp().litstkptr - 1]);
+  else r.value = interp().litstack[interp().litstkptr - 1];
   int32_t v;
   uint8_t k;
   zzpoplitstk(&v, &k);
-  EXPECT_EQ(strptr, cmdstrptr) << "temporaries left in the pool";
+  EXPECT_EQ(pool().strptr, interp().cmdstrptr) << "temporaries left in the pool";
   r.messages = term_text();
   EXPECT_EQ(r.messages, log_text());
-  r.history = history;
+  r.history = msg().history;
   return r;
 }
 

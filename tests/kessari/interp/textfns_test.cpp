@@ -116,7 +116,7 @@ TEST(ChangeCase, UnbalancedBracesWarnButConvert) {
   EXPECT_EQ(r.text, "a}b{C");
   expect_messages(r.messages, {"Warning--\"A}B{C" + std::string(unbalanced), "Warning--\"A}B{C" + std::string(unbalanced)});
   EXPECT_EQ(r.history, histwarning);
-  EXPECT_EQ(errcount, 2);
+  EXPECT_EQ(msg().errcount, 2);
 }
 
 TEST(Purify, KeepsLettersDigitsAndSpaces) {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "kessari/core/buffer.h"
-#include "kessari/core/settings.h"
 #include "kessari/japanese/kanji.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
@@ -46,52 +45,46 @@ std::string file_bytes(const std::string& name) {
   return all.str();
 }
 
-std::string line_in_buffer() { return std::string(reinterpret_cast<const char*>(buffer), last); }
+std::string line_in_buffer() { return std::string(reinterpret_cast<const char*>(buf().buffer), buf().last); }
 
 class Streams : public ::testing::Test {
  protected:
-  void SetUp() override { allocatebuffers(); }
-  void TearDown() override {
-    kanji_file_code = default_kanji_code;
-    readcapacities();
-    allocatebuffers();
-  }
+  void SetUp() override { kessari_test::fresh_run(); }
 
   // Writes the EUC PIECES one after another to a new file in CODE.
   std::string written(int code, const std::vector<std::string>& pieces) {
-    kanji_file_code = code;
+    kanji().kanji_file_code = code;
     name_file("out.txt");
-    kstream* s = nullptr;
-    EXPECT_TRUE(kessari_open_output(&s, "wb"));
-    for (const auto& piece : pieces) kessari_Fputs(s, piece.c_str());
-    kessari_close(s);
+    ownedstream s;
+    EXPECT_TRUE(kessari_open_output(s, "wb"));
+    for (const auto& piece : pieces) kessari_Fputs(s.get(), piece.c_str());
+    s.reset();
     return file_bytes("out.txt");
   }
 
-  kstream* opened(int code, const std::string& bytes) {
+  ownedstream opened(int code, const std::string& bytes) {
     std::ofstream("in.txt", std::ios::binary) << bytes;
-    kanji_file_code = code;
+    kanji().kanji_file_code = code;
     name_file("in.txt");
-    kstream* s = nullptr;
-    EXPECT_TRUE(kessari_open_input(&s, -1, "rb"));
+    ownedstream s;
+    EXPECT_TRUE(kessari_open_input(s, -1, "rb"));
     return s;
   }
 
   // Every line that reads successfully, in EUC, until end of file or the
   // first failing line (then "<too long>").
   std::vector<std::string> lines_read(int code, const std::string& bytes) {
-    kstream* s = opened(code, bytes);
+    ownedstream s = opened(code, bytes);
     std::vector<std::string> lines;
-    while (!kessari_eof(s)) {
-      bool complete = inputline(s);
-      EXPECT_LE(last, bufsize);
+    while (!kessari_eof(s.get())) {
+      bool complete = inputline(s.get());
+      EXPECT_LE(buf().last, buf().bufsize);
       if (!complete) {
         lines.push_back("<too long>");
         break;
       }
       lines.push_back(line_in_buffer());
     }
-    kessari_close(s);
     return lines;
   }
 
@@ -183,10 +176,7 @@ TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
 // A buffer whose size its variable fixed: the last 8 bytes of its 3000
 // after a pad of 2992.
 TEST_F(Streams, LongLinesFailWithoutOverrunningAFixedBuffer) {
-  setenv("KESSARI_BUF_SIZE", "3000", 1);
-  readcapacities();
-  unsetenv("KESSARI_BUF_SIZE");
-  allocatebuffers();
+  kessari_test::fresh_run_setting("KESSARI_BUF_SIZE", "3000");
   const std::string pad(2992, 'x');
   struct reading {
     std::string bytes;
@@ -201,7 +191,7 @@ TEST_F(Streams, LongLinesFailWithoutOverrunningAFixedBuffer) {
       {pad + "abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
   };
   for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes.substr(2992);
-  EXPECT_EQ(bufsize, 3000);
+  EXPECT_EQ(buf().bufsize, 3000);
 }
 
 // With its size not set, a longer line grows the buffers, wherever the
@@ -223,7 +213,7 @@ TEST_F(Streams, LongLinesGrowTheBuffers) {
   for (const auto& c : cases) {
     kessari_test::fresh_run();
     EXPECT_EQ(lines_read(20, c.bytes + "\nshort\n"), (std::vector<std::string>{c.line, "short"}));
-    EXPECT_EQ(bufsize, c.size);
+    EXPECT_EQ(buf().bufsize, c.size);
     EXPECT_TRUE(kessari_test::log_text().starts_with("Reallocated buffer (elt_size=1) to 6000 items from 3000.\n"));
   }
 }
@@ -266,19 +256,19 @@ sjis_sample every_assigned_character() {
 TEST_F(Streams, ShiftJisReadAndWrittenBackIsUnchanged) {
   sjis_sample sample = every_assigned_character();
   ASSERT_GE(sample.sjis.size(), 2u * 6879);
-  kstream* in = opened(10, sample.sjis);
+  ownedstream in = opened(10, sample.sjis);
   name_file("out.txt");
-  kstream* out = nullptr;
-  ASSERT_TRUE(kessari_open_output(&out, "wb"));
+  ownedstream out;
+  ASSERT_TRUE(kessari_open_output(out, "wb"));
   std::string all_euc;
-  while (!kessari_eof(in)) {
-    ASSERT_TRUE(inputline(in));
+  while (!kessari_eof(in.get())) {
+    ASSERT_TRUE(inputline(in.get()));
     all_euc += line_in_buffer() + "\n";
-    for (int32_t i = 0; i < last; ++i) kessari_putc(buffer[i], out);
-    kessari_putc('\n', out);
+    for (int32_t i = 0; i < buf().last; ++i) kessari_putc(buf().buffer[i], out.get());
+    kessari_putc('\n', out.get());
   }
-  kessari_close(in);
-  kessari_close(out);
+  in.reset();
+  out.reset();
   EXPECT_TRUE(all_euc == sample.euc) << "the buffer does not hold the library's EUC";
   EXPECT_TRUE(file_bytes("out.txt") == sample.sjis) << "the written file differs from the input";
 }
@@ -294,30 +284,29 @@ TEST_F(Streams, OneByteKanaBecomesAQuestionMark) {
 TEST_F(Streams, AnInvalidEscapeEndsTheProgram) {
   const std::string inputs[] = {"a\x1bxb\n", "\x1b$B4A\x1b)B\n", "a\x1b"};
   for (const auto& bytes : inputs) {
-    kstream* s = opened(4, bytes);
-    EXPECT_EXIT(inputline(s), testing::ExitedWithCode(1), "^\nText line contains an invalid escape sequence\n$")
+    ownedstream s = opened(4, bytes);
+    EXPECT_EXIT(inputline(s.get()), testing::ExitedWithCode(1), "^\nText line contains an invalid escape sequence\n$")
         << bytes;
-    kessari_close(s);
   }
 }
 
 TEST_F(Streams, AFileThatCannotBeOpenedGivesNoStream) {
   name_file("missing.txt");
-  kstream* s = reinterpret_cast<kstream*>(&s);
-  EXPECT_FALSE(kessari_open_input(&s, -1, "rb"));
+  ownedstream s(new kstream);
+  EXPECT_FALSE(kessari_open_input(s, -1, "rb"));
   EXPECT_EQ(s, nullptr);
   name_file("no-such-folder/out.txt");
-  s = reinterpret_cast<kstream*>(&s);
-  EXPECT_FALSE(kessari_open_output(&s, "wb"));
+  s.reset(new kstream);
+  EXPECT_FALSE(kessari_open_output(s, "wb"));
   EXPECT_EQ(s, nullptr);
 }
 
 class CodeVariables : public ::testing::Test {
  protected:
+  void SetUp() override { kessari_test::fresh_run(); }
   void TearDown() override {
     unsetenv("BIBFILECODE");
     unsetenv("BIBTERMCODE");
-    initkanji();
   }
 };
 
@@ -347,10 +336,10 @@ TEST_F(CodeVariables, IllegalValuesFallBackToShiftJis) {
                    " is illegal. I'll use system default\n";
       }
       EXPECT_EQ(messages, expected) << variable << "=" << (c.value ? c.value : "(unset)");
-      EXPECT_EQ(file ? kanji_file_code : kanji_term_code, c.code) << variable;
-      EXPECT_EQ(file ? kanji_term_code : kanji_file_code, 10) << variable;
-      EXPECT_EQ(kessari_stdout->state.code, kanji_term_code);
-      EXPECT_EQ(kessari_stderr->state.code, kanji_term_code);
+      EXPECT_EQ(file ? kanji().kanji_file_code : kanji().kanji_term_code, c.code) << variable;
+      EXPECT_EQ(file ? kanji().kanji_term_code : kanji().kanji_file_code, 10) << variable;
+      EXPECT_EQ(kessari_stdout()->state.code, kanji().kanji_term_code);
+      EXPECT_EQ(kessari_stderr()->state.code, kanji().kanji_term_code);
     }
   }
 }
@@ -358,11 +347,11 @@ TEST_F(CodeVariables, IllegalValuesFallBackToShiftJis) {
 TEST_F(CodeVariables, TheTerminalWritesInTheTermCode) {
   setenv("BIBTERMCODE", "4", 1);
   initkanji();
-  FILE* real = kessari_stderr->file;
+  FILE* real = kessari_stderr()->file;
   FILE* capture = std::tmpfile();
-  kessari_stderr->file = capture;
-  kessari_Fputs(kessari_stderr, ("a" + kan + "\n").c_str());
-  kessari_stderr->file = real;
+  kessari_stderr()->file = capture;
+  kessari_Fputs(kessari_stderr(), ("a" + kan + "\n").c_str());
+  kessari_stderr()->file = real;
   std::rewind(capture);
   char got[32] = {};
   size_t n = std::fread(got, 1, sizeof got, capture);

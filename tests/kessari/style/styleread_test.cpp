@@ -25,31 +25,29 @@ namespace {
 // Runs the style pass over TEXT as the driver does.
 void runstyle(const std::string& text) {
   kessari_test::fresh_run();
-  bststr = kessari_test::string_of("test", hclass_stylefile);
+  aux().bststr = kessari_test::string_of("test", hclass_stylefile);
   FILE* f = std::tmpfile();
   std::fwrite(text.data(), 1, text.size(), f);
   std::rewind(f);
-  bstfile = new kstream;
-  bstfile->file = f;
-  set_stream_code(bstfile, kanji_file_code);
-  bstlinenum = 0;
-  last = 0;
-  bufptr2 = last;
+  driver().bstfile.reset(new kstream);
+  driver().bstfile->file = f;
+  set_stream_code(driver().bstfile.get(), kanji().kanji_file_code);
+  style().bstlinenum = 0;
+  buf().last = 0;
+  buf().bufptr2 = buf().last;
   try {
     while (eatbstwhitespace()) getbstcommandandprocess();
   } catch (const style_pass_end&) {
   }
-  std::fclose(f);
-  delete bstfile;
-  bstfile = nullptr;
+  driver().bstfile.reset();
 }
 
 // The location of TEXT in hash class ILK, or 0 when it is absent.
 int32_t find(const char* text, uint8_t ilk) {
   const int32_t len = static_cast<int32_t>(std::strlen(text));
-  std::memcpy(exbuf, text, static_cast<size_t>(len));
-  const int32_t loc = zstrlookup(exbuf, 0, len, ilk, false);
-  return hashfound ? loc : 0;
+  std::memcpy(buf().exbuf, text, static_cast<size_t>(len));
+  const int32_t loc = zstrlookup(buf().exbuf, 0, len, ilk, false);
+  return pool().hashfound ? loc : 0;
 }
 
 int32_t fn(const char* name) { return find(name, hclass_stylefn); }
@@ -57,9 +55,9 @@ int32_t fn(const char* name) { return find(name, hclass_stylefn); }
 // The items of the body bound to LOC, up to its end item.
 std::vector<int32_t> body(int32_t loc) {
   std::vector<int32_t> items;
-  for (int32_t i = hashvalue[loc];; ++i) {
-    items.push_back(wizfunctions[i]);
-    if (wizfunctions[i] == bodyend()) return items;
+  for (int32_t i = pool().hashvalue[loc];; ++i) {
+    items.push_back(style().wizfunctions[i]);
+    if (style().wizfunctions[i] == bodyend()) return items;
   }
 }
 
@@ -81,23 +79,23 @@ TEST(StyleDeclarations, ClassesValuesAndCounters) {
     SCOPED_TRACE(w.name);
     const int32_t loc = fn(w.name);
     ASSERT_NE(loc, 0);
-    EXPECT_EQ(fnclass[loc], w.cls);
-    EXPECT_EQ(hashvalue[loc], w.value);
+    EXPECT_EQ(pool().fnclass[loc], w.cls);
+    EXPECT_EQ(pool().hashvalue[loc], w.value);
   }
-  EXPECT_EQ(numfields, 3);
-  EXPECT_EQ(numentints, 1);
-  EXPECT_EQ(numentstrs, 3);
-  EXPECT_EQ(numglbstrs, 2);
+  EXPECT_EQ(style().numfields, 3);
+  EXPECT_EQ(style().numentints, 1);
+  EXPECT_EQ(style().numentstrs, 3);
+  EXPECT_EQ(style().numglbstrs, 2);
 
   // A macro stands for its text; one whose text failed stands for its name.
   const int32_t jan = find("jan", hclass_macro), text = find("January", hclass_text);
   ASSERT_NE(jan, 0);
   ASSERT_NE(text, 0);
-  EXPECT_EQ(hashvalue[jan], hashstr[text]);
-  EXPECT_EQ(fnclass[text], fclass_strliteral);
+  EXPECT_EQ(pool().hashvalue[jan], pool().hashstr[text]);
+  EXPECT_EQ(pool().fnclass[text], fclass_strliteral);
   const int32_t feb = find("feb", hclass_macro);
   ASSERT_NE(feb, 0);
-  EXPECT_EQ(hashvalue[feb], hashstr[feb]);
+  EXPECT_EQ(pool().hashvalue[feb], pool().hashstr[feb]);
 }
 
 TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
@@ -108,19 +106,19 @@ TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
   const int32_t g = fn("g"), f = fn("f"), impl = fn("'0");
   const int32_t one = find("1", hclass_integer), x = find("x", hclass_text);
   for (int32_t loc : {g, f, impl, one, x}) ASSERT_NE(loc, 0);
-  EXPECT_EQ(hashvalue[g], 0);
-  EXPECT_EQ(hashvalue[impl], 1);
-  EXPECT_EQ(hashvalue[f], 4);
+  EXPECT_EQ(pool().hashvalue[g], 0);
+  EXPECT_EQ(pool().hashvalue[impl], 1);
+  EXPECT_EQ(pool().hashvalue[f], 4);
   EXPECT_EQ(body(g), std::vector<int32_t>{bodyend()});
-  EXPECT_EQ(body(impl), (std::vector<int32_t>{x, bwrite, bodyend()}));
-  EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, bif, bodyend()}));
+  EXPECT_EQ(body(impl), (std::vector<int32_t>{x, pool().bwrite, bodyend()}));
+  EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, pool().bif, bodyend()}));
   // A quoted name ends at the brace that closes the body.
   EXPECT_EQ(body(fn("k")), (std::vector<int32_t>{quotemarker, g, bodyend()}));
-  EXPECT_EQ(wizdefptr, 14);
-  EXPECT_EQ(fnclass[impl], fclass_wizard);
-  EXPECT_EQ(fnclass[one], fclass_intliteral);
-  EXPECT_EQ(hashvalue[one], 1);
-  EXPECT_EQ(fnclass[x], fclass_strliteral);
+  EXPECT_EQ(style().wizdefptr, 14);
+  EXPECT_EQ(pool().fnclass[impl], fclass_wizard);
+  EXPECT_EQ(pool().fnclass[one], fclass_intliteral);
+  EXPECT_EQ(pool().hashvalue[one], 1);
+  EXPECT_EQ(pool().fnclass[x], fclass_strliteral);
 }
 
 TEST(FunctionCompiler, IntegerLiteralsAreKeptAsWritten) {
@@ -129,9 +127,9 @@ TEST(FunctionCompiler, IntegerLiteralsAreKeptAsWritten) {
                 z5 = find("05", hclass_integer);
   for (int32_t loc : {m5, p5, z5}) ASSERT_NE(loc, 0);
   EXPECT_NE(p5, z5);
-  EXPECT_EQ(hashvalue[m5], -5);
-  EXPECT_EQ(hashvalue[p5], 5);
-  EXPECT_EQ(hashvalue[z5], 5);
+  EXPECT_EQ(pool().hashvalue[m5], -5);
+  EXPECT_EQ(pool().hashvalue[p5], 5);
+  EXPECT_EQ(pool().hashvalue[z5], 5);
   EXPECT_EQ(body(fn("h")), (std::vector<int32_t>{m5, p5, z5, p5, bodyend()}));
 }
 
@@ -142,9 +140,9 @@ TEST(FunctionCompiler, ImplicitFunctionsAreNumberedThroughTheRun) {
   const int32_t first = fn("'0"), second = fn("'1");
   ASSERT_NE(first, 0);
   ASSERT_NE(second, 0);
-  EXPECT_EQ(implfnnum, 2);
-  EXPECT_EQ(body(first), (std::vector<int32_t>{bskip, bodyend()}));
-  EXPECT_EQ(body(second), (std::vector<int32_t>{bpop, bodyend()}));
+  EXPECT_EQ(style().implfnnum, 2);
+  EXPECT_EQ(body(first), (std::vector<int32_t>{pool().bskip, bodyend()}));
+  EXPECT_EQ(body(second), (std::vector<int32_t>{pool().bpop, bodyend()}));
   EXPECT_EQ(body(fn("b")), (std::vector<int32_t>{quotemarker, second, bodyend()}));
 }
 
@@ -163,18 +161,18 @@ TEST(FunctionCompiler, FailedFunctionRunsNothing) {
     SCOPED_TRACE(name);
     const int32_t loc = fn(name);
     ASSERT_NE(loc, 0);
-    EXPECT_EQ(fnclass[loc], fclass_wizard);
+    EXPECT_EQ(pool().fnclass[loc], fclass_wizard);
     EXPECT_EQ(body(loc), std::vector<int32_t>{bodyend()});
   }
-  EXPECT_EQ(body(fn("a")), (std::vector<int32_t>{bskip, bskip, bodyend()}));
-  EXPECT_EQ(wizdefptr, 5);
+  EXPECT_EQ(body(fn("a")), (std::vector<int32_t>{pool().bskip, pool().bskip, bodyend()}));
+  EXPECT_EQ(style().wizdefptr, 5);
 }
 
 TEST(FunctionCompiler, DefaultTypeReplacesTheDefaultFunction) {
   runstyle("FUNCTION {other} {}\n");
-  EXPECT_EQ(bdefault, bskip);
+  EXPECT_EQ(pool().bdefault, pool().bskip);
   runstyle("FUNCTION {Default.Type} {}\n");
-  EXPECT_EQ(bdefault, fn("default.type"));
+  EXPECT_EQ(pool().bdefault, fn("default.type"));
 }
 
 }  // namespace

@@ -4,17 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
-#include "kessari/core/buffer.h"
-#include "kessari/core/driver.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/japanese/kessariextra.h"
 
 namespace kessari_test {
 
 namespace {
 
-kessari::kstream logstream;
+std::unique_ptr<kessari::run> current;
+kessari::kstream* logstream = nullptr;  // owned by the run
 kessari::kstream termstream;
 
 void capture(kessari::kstream& s) {
@@ -37,14 +38,13 @@ std::string contents(kessari::kstream& s) {
 }  // namespace
 
 void fresh_run() {
-  kessari::allocatetables();
-  kessari::inittables();
-  kessari::verbose = true;
-  kessari::mincrossrefs = 2;
-  capture(logstream);
+  current.reset();
+  current = std::make_unique<kessari::run>();
+  logstream = new kessari::kstream;
+  capture(*logstream);
+  kessari::driver().logfile.reset(logstream);
   capture(termstream);
-  kessari::logfile = &logstream;
-  kessari::standardoutput = &termstream;
+  kessari::driver().standardoutput = &termstream;
 }
 
 void fresh_run_setting(const char* name, const char* value) {
@@ -53,20 +53,20 @@ void fresh_run_setting(const char* name, const char* value) {
   unsetenv(name);
 }
 
-std::string log_text() { return contents(logstream); }
+std::string log_text() { return contents(*logstream); }
 std::string term_text() { return contents(termstream); }
 
 void set_line(const std::string& text) {
-  std::memcpy(kessari::buffer, text.data(), text.size());
-  kessari::last = static_cast<int32_t>(text.size());
-  kessari::bufptr1 = 0;
-  kessari::bufptr2 = 0;
+  std::memcpy(kessari::buf().buffer, text.data(), text.size());
+  kessari::buf().last = static_cast<int32_t>(text.size());
+  kessari::buf().bufptr1 = 0;
+  kessari::buf().bufptr2 = 0;
 }
 
 int string_of(const std::string& text, int ilk) {
   int32_t loc = kessari::zstrlookup(reinterpret_cast<const uint8_t*>(text.data()), 0,
                                     static_cast<int32_t>(text.size()), static_cast<uint8_t>(ilk), true);
-  return kessari::hashstr[loc];
+  return kessari::pool().hashstr[loc];
 }
 
 }  // namespace kessari_test

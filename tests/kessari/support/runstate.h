@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "kessari/core/run.h"
+
 namespace kessari_test {
 
-// Allocates and initialises as the processor does before reading its command
-// line; the log and terminal streams write EUC bytes unchanged (code 20).
+// Ends the test's previous run and makes a new one, as the processor does
+// before reading its command line; the log and terminal streams write EUC
+// bytes unchanged (code 20).
 void fresh_run();
 // The same with the capacity variable NAME set to VALUE, as a user fixes a
 // capacity for a run (the variable itself is unset again).

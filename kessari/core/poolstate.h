@@ -1,0 +1,78 @@
+// The state of the string pool and the hash table that hold every name and
+// text of a run, with their capacities, and the strings and locations kept
+// from the names entered at start.
+#pragma once
+
+#include <cstdint>
+
+#include "kessari/core/tables.h"
+
+namespace kessari {
+
+// Capacities; every table is allocated from the variable in force at start.
+// The string table and the hash table double when full, unless their
+// variable fixed their size.
+inline constexpr int32_t default_maxstrings = 35000;  // strings are numbered 1..maxstrings-1
+inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; grown by this much
+inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
+inline constexpr int32_t default_hashprime = 30011;   // chains of the default size
+
+// The built-in functions, numbered 0..numbuiltins-1.
+inline constexpr int32_t numbuiltins = 38;
+
+// What a lookup walks, side by side in one place: the wide hash of the
+// string held at a location (to skip most text compares, and to find the
+// chain again when the table grows) and the next location of its chain, 0
+// at the chain's end.
+struct hashlink {
+  uint32_t key = 0;
+  int32_t next = 0;
+};
+
+struct poolstate : tableowner {
+  int32_t maxstrings = default_maxstrings;
+  int32_t poolsize = default_poolsize;
+  int32_t hashsize = default_hashsize;
+  int32_t hashprime = default_hashprime;
+
+  // String pool. String s is strpool[strstart[s] .. strstart[s+1]); 0 is no string.
+  uint8_t* strpool = nullptr;   // poolsize + 1 bytes
+  int32_t* strstart = nullptr;  // maxstrings + 1 entries
+  int32_t poolptr = 0;          // first free byte of strpool
+  int32_t strptr = 1;           // number the next string will get
+
+  // Hash table: locations 1..hashsize, handed out in order and never moved
+  // (other tables hold them), each array indexed by location (hashsize + 1
+  // entries); a text's chain is the one its wide hash picks among hashprime.
+  int32_t* hashbucket = nullptr; // first location of each chain, 0 when empty
+  int32_t* hashstr = nullptr;    // string held there, 0 while free
+  uint8_t* hashclass = nullptr;
+  int32_t* hashvalue = nullptr;  // meaning depends on the class
+  uint8_t* fnclass = nullptr;    // function class of an hclass_stylefn name
+  hashlink* hashlinks = nullptr;
+  int32_t hashused = 0;          // locations taken, 1..hashused
+  bool hashfound = false;        // result of the last zstrlookup
+  int32_t predefloc = 0;         // location entered by the last zpredefine
+
+  // Strings kept from the start-up entries.
+  int32_t sauxextension = 0, sbblextension = 0, slogextension = 0, sbstextension = 0, sbibextension = 0;
+  int32_t sbstarea = 0, sbibarea = 0;
+  int32_t snull = 0;        // the empty string
+  int32_t sdefault = 0;     // "default.type"
+  int32_t crossrefnum = 0;  // field number of "crossref"
+  int32_t sortkeynum = 0;   // entry-string slot of "sort.key$"
+
+  // Locations of the built-ins.  ORDER BUILTIN
+  int32_t bequals = 0, bgreaterthan = 0, blessthan = 0, bplus = 0, bminus = 0, bconcatenate = 0, bgets = 0,
+          baddperiod = 0, bcalltype = 0, bchangecase = 0, bchrtoint = 0, bcite = 0, bduplicate = 0, bempty = 0,
+          bformatname = 0, bif = 0, binttochr = 0, binttostr = 0, bmissing = 0, bnewline = 0, bnumnames = 0,
+          bpop = 0, bpreamble = 0, bpurify = 0, bquote = 0, bskip = 0, bstack = 0, bsubstring = 0, bswap = 0,
+          btextlength = 0, btextprefix = 0, btopstack = 0, btype = 0, bwarning = 0, bwhile = 0, bwidth = 0,
+          bwrite = 0, biskanjistr = 0;
+  int32_t bdefault = 0;                // what call.type$ runs for a type without function
+  int32_t bltinloc[numbuiltins] = {};  // location of built-in n
+
+  ~poolstate();
+};
+
+}  // namespace kessari

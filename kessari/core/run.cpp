@@ -1,0 +1,62 @@
+// The run object: its making reads the capacities, allocates every table and
+// enters the start-up names; its end closes what the run left open. The run
+// entry drives one run from the command line to the closing step, which
+// every fatal stop reaches as well.
+#include "kessari/core/run.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "kessari/aux/auxfile.h"
+#include "kessari/core/pool.h"
+#include "kessari/core/settings.h"
+#include "runtime/runtime.h"
+
+namespace kessari {
+
+runslot currentrun;
+
+run::run() {
+  if (currentrun.inuse) std::abort();  // runs do not nest
+  new (&currentrun.state) runstate;
+  currentrun.inuse = true;
+  driver().standardoutput = kessari_stdout();
+  readcapacities();
+  allocatebuffers();
+  allocateauxtables();
+  allocatedbtables();
+  allocatewizfunctions();
+  allocatepool();
+  allocatehashtable();
+  allocateinterptables();
+  allocatenametables();
+  allocateoutbuf();
+  predefcertainstrings();
+}
+
+run::~run() {
+  currentrun.state.~runstate();
+  currentrun.inuse = false;
+}
+
+int runprocessor() {
+  run r;
+  try {
+    getthetoplevelauxfilename();
+    if (driver().verbose) {
+      printtext(banner);
+      printtext(versionstring);
+      printanewline();
+      printtext("The top-level auxiliary file: ");
+      printauxname();
+    }
+    auxpass();
+    lastcheckforauxerrors();
+    stylepass();
+  } catch (const fatal_stop&) {
+  }
+  closingstep();
+  return msg().history;
+}
+
+}  // namespace kessari
