@@ -189,12 +189,13 @@ TEST(Read, TooManyCitationsIsFatalWhenTheirNumberIsSet) {
 }
 
 // Not set, the cite list grows for the cross-referenced keys (the 4997
-// made-up citations between have no entries, as the warnings say).
+// citations between have no entries, as the warnings say).
 TEST(Read, CitationsBeyondTheStartingNumberGrowTheTables) {
   start();
   kessari::driver().verbose = false;
   cite("a,b");
-  kessari::aux().citeptr = kessari::aux().maxcites - 1;
+  citemany(4997);
+  ASSERT_EQ(kessari::aux().citeptr, 4999);
   bib("a", "@article{a, crossref = {p1}}\n\n@article{b, crossref = {P2}}\n");
   read();
   EXPECT_TRUE(kessari::db().readingcompleted);
