@@ -141,8 +141,10 @@ bool growncapacity(const int32_t& capacity, int32_t* newcap) {
 }
 
 const char* settingvariable(const int32_t& capacity) {
-  for (size_t i = 0; i < numsettings; i++)
-    if (&settings[i].capacity(currentrun.state) == &capacity && (driver().capacitiesset >> i & 1)) return settings[i].name;
+  for (size_t i = 0; i < numsettings; i++) {
+    const bool taken = driver().capacitiesset >> i & 1;
+    if (taken && &settings[i].capacity(currentrun.state) == &capacity) return settings[i].name;
+  }
   return nullptr;
 }
 

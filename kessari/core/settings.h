@@ -1,6 +1,8 @@
-// The capacities as settings: each fixed capacity of the processor and each
-// starting size of a growable table may be raised by a variable, read once at
-// start before any table is allocated.
+// The capacities as settings, each given by a variable read once at the start
+// of a run, before any table is allocated. A capacity that a run can outgrow
+// grows while its variable is not set and is a hard limit when it is; the
+// other variables set the starting sizes of tables that always grow, and the
+// length of the lines of the bibliography.
 #pragma once
 
 #include <cstdint>
