@@ -17,6 +17,7 @@
 #include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "kessari/database/dbstate.h"
+#include "kessari/japanese/codemessages.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 
@@ -96,7 +97,7 @@ static bool endswith(const std::string& s, const char* tail) {
 void getthetoplevelauxfilename() {
   quarrow::set_program_name(argv[0], nullptr);
   parsearguments();
-  initkanji();
+  initkanji(driver().kanjioption.empty() ? nullptr : driver().kanjioption.c_str());
   std::string argument = cmdline(quarrow::next_argument);
   // A full name "NAME.aux" opens that file and names the log and the
   // bibliography after NAME, exactly as the argument NAME does.
@@ -113,6 +114,7 @@ void getthetoplevelauxfilename() {
   if (!kessari_open_input(aux().auxfile[aux().auxptr], -1, "r")) couldnotopen(auxname);
   setname(base + ".blg");
   if (!kessari_open_output(driver().logfile, "w")) couldnotopen(base + ".blg");
+  installcodemessages();
   setname(base + ".bbl");
   if (!kessari_open_output(driver().bblfile, "w")) couldnotopen(base + ".bbl");
 

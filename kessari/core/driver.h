@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kessari/japanese/kessariextra.h"
 
@@ -15,6 +16,7 @@ inline constexpr const char* banner = "This is Kessari, Version 0.32, based on C
 struct driverstate {
   bool verbose = true;                // false after the option terse
   int32_t mincrossrefs = 2;           // option min-crossrefs, default 2
+  std::string kanjioption;            // option kanji: the file code it names, empty when not given
   ownedstream logfile;                // the .blg
   ownedstream bblfile;                // the .bbl
   ownedstream bstfile;                // the style file, when one was opened
