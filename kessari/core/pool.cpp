@@ -76,7 +76,9 @@ void allocatehashtable() {
 static void growhashtable(poolstate& p) {
   int32_t newsize = 0;
   if (!growncapacity(p.hashsize, &newsize)) overflowstop("hash size ", p.hashsize);
-  logreallocated("hash_table", static_cast<int>(sizeof(hashlink) + 10), newsize, p.hashsize);
+  // The note gives the bytes of one location over all five arrays.
+  constexpr int locationbytes = 2 * sizeof(int32_t) + 2 * sizeof(uint8_t) + sizeof(hashlink);
+  logreallocated("hash_table", locationbytes, newsize, p.hashsize);
   sizelocations(p, p.hashsize + 1, newsize);
   p.hashsize = newsize;
   p.hashprime = zhashprimefor(newsize);
