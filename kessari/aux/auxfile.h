@@ -18,6 +18,9 @@ inline constexpr int32_t ncinput = 3;
 void allocateauxtables();
 // Grows biblist, bibfile and the preambles together by bibfilegrowth.
 void growbibtables();
+// Doubles the cite list and the per-citation tables of the database reader
+// with it, unless KESSARI_MAX_CITES fixed their size; false when they stay.
+bool growcitetables();
 
 void getthetoplevelauxfilename();
 void getauxcommandandprocess();

@@ -21,6 +21,7 @@ struct driverstate {
   ownedstream bblfile;                // the .bbl
   ownedstream bstfile;                // the style file, when one was opened
   kstream* standardoutput = nullptr;  // the terminal
+  uint32_t capacitiesset = 0;         // bit i: the variable of capacity setting i was taken (settings.cpp)
 };
 
 void parsearguments();

@@ -21,7 +21,7 @@ inline constexpr uint8_t litkind_empty = 4;    // what a pop from an empty stack
 
 inline constexpr int32_t default_litstksize = 100;      // literal stack
 inline constexpr int32_t default_maxglobstrs = 20;      // string global variables
-inline constexpr int32_t default_globstrsize = 3000;    // bytes of one string global
+inline constexpr int32_t default_globstrsize = 20000;   // bytes of one string global
 // Function runs nest (a body runs another function); beyond this depth the
 // run stops, so that a style calling itself endlessly can't exhaust the stack.
 inline constexpr int32_t default_maxfndepth = 1000;
@@ -62,5 +62,11 @@ struct interpstate : tableowner {
 extern const std::array<int32_t, 256> charwidth;
 
 void allocateinterptables();
+// Doubles the literal stack, its entries kept, unless KESSARI_LIT_STACK fixed
+// its size: then the run stops.
+void growlitstack();
+// Doubles the number of string globals, the new ones empty, unless
+// KESSARI_GLOB_STRS fixed it; false when it stays.
+bool growglobalstrs();
 
 }  // namespace kessari

@@ -46,7 +46,7 @@ bool rightkind(int32_t value, uint8_t kind, uint8_t want) {
 }
 
 void appendbyte(uint8_t c) {
-  if (interp().exbuflength >= buf().bufsize) bufferoverflow();
+  if (interp().exbuflength >= buf().bufsize) bufferroom(interp().exbuflength + 1);
   buf().exbuf[interp().exbuflength++] = c;
 }
 
@@ -563,6 +563,8 @@ void xformatname() {
   }
   interp().exbuflength = 0;
   zaddbufpool(list);
+  // The token tables follow the buffers, which the copy may have grown.
+  if (names().nametoksize < buf().bufsize + 1) allocatenametables();
   int32_t end = selectname(list, index);
   end = trimname(list, index, end);
   splittokens(list, index, db().exbufxptr, end);

@@ -99,14 +99,23 @@ bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
 
 // The line being read: its bytes go to `buffer`, their count is kept here and
 // handed to `last` when the line ends (a local count keeps the byte loop
-// free of a store to the global for every byte).
+// free of a store to the global for every byte). A line longer than the
+// buffer grows the buffers, unless their size is fixed.
 struct line_sink {
-  uint8_t* const bytes = buf().buffer;
-  const int32_t size = buf().bufsize;
+  uint8_t* bytes = buf().buffer;
+  int32_t size = buf().bufsize;
   int32_t n = buf().last;
   ~line_sink() { buf().last = n; }
-  bool full() const { return n >= size; }
-  bool no_room_for_pair() const { return n > size - 2; }
+  bool room(int32_t k) {
+    while (n > size - k) {
+      if (!growbuffers()) return false;
+      bytes = buf().buffer;
+      size = buf().bufsize;
+    }
+    return true;
+  }
+  bool full() { return !room(1); }
+  bool no_room_for_pair() { return !room(2); }
   void store(int byte) { bytes[n++] = static_cast<uint8_t>(byte); }
   void store_pair(int32_t code) {
     store((code >> 8) & 0xFF);

@@ -185,22 +185,51 @@ TEST_F(Streams, Utf8ComesInAsCells) {
   EXPECT_EQ(cell_meaning(kanji().cells, 0xF5A2), 0xFEFFu);
 }
 
-TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
-  buf().bufsize = 8;
-  allocatebuffers();
+// A buffer whose size its variable fixed: the last 8 bytes of its 3000
+// after a pad of 2992.
+TEST_F(Streams, LongLinesFailWithoutOverrunningAFixedBuffer) {
+  kessari_test::fresh_run_setting("KESSARI_BUF_SIZE", "3000");
+  const std::string pad(2992, 'x');
   struct reading {
     std::string bytes;
     std::vector<std::string> lines;
   };
   const reading cases[] = {
-      {"abcdefg\n", {"abcdefg"}},
-      {"abcdefgh\n", {"<too long>"}},
-      {"abcde" + kan + "\n", {"abcde" + kan}},
-      {"abcdef" + kan + "\n", {"<too long>"}},   // fills all 8 bytes: no room left for the line end
-      {"abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
-      {"abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
+      {pad + "abcdefg\n", {pad + "abcdefg"}},
+      {pad + "abcdefgh\n", {"<too long>"}},
+      {pad + "abcde" + kan + "\n", {pad + "abcde" + kan}},
+      {pad + "abcdef" + kan + "\n", {"<too long>"}},   // fills all 3000 bytes: no room left for the line end
+      {pad + "abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
+      {pad + "abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes.substr(2992);
+  EXPECT_EQ(buf().bufsize, 3000);
+}
+
+// With its size not set, a longer line grows the buffers, wherever the
+// buffer's end falls: in a plain run, before a two-byte character (written
+// in EUC, with escapes or in UTF-8), just after one.
+TEST_F(Streams, LongLinesGrowTheBuffers) {
+  const std::string pad(2999, 'x');
+  const struct {
+    int code;
+    std::string bytes;
+    std::string line;
+    int32_t size;
+  } cases[] = {
+      {20, pad + "abcdefgh", pad + "abcdefgh", 6000},
+      {20, pad + kan, pad + kan, 6000},
+      {20, pad + "\x1b$B;z\x1b(B", pad + ji, 6000},
+      {30, pad + "\xE6\xBC\xA2", pad + kan, 6000},
+      {20, std::string(2998, 'y') + kan + "z", std::string(2998, 'y') + kan + "z", 6000},
+      {20, std::string(10000, 'w'), std::string(10000, 'w'), 12000},
+  };
+  for (const auto& c : cases) {
+    kessari_test::fresh_run();
+    EXPECT_EQ(lines_read(c.code, c.bytes + "\nshort\n"), (std::vector<std::string>{c.line, "short"}));
+    EXPECT_EQ(buf().bufsize, c.size);
+    EXPECT_TRUE(kessari_test::log_text().starts_with("Reallocated buffer (elt_size=1) to 6000 items from 3000.\n"));
+  }
 }
 
 // Every character that the C library maps from Shift_JIS into the assigned
