@@ -45,7 +45,9 @@ run::~run() {
 }
 
 int runprocessor() {
-  remove_temporaries_on_signals();
+#ifndef KIT_FUZZ
+  remove_temporaries_on_signals();  // a fuzz target keeps the fuzzer's own handlers
+#endif
   run r;
   try {
     getthetoplevelauxfilename();
