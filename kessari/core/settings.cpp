@@ -38,10 +38,11 @@ const capacitysetting settings[] = {
     {"KESSARI_HASH_SIZE", [](runstate& r) -> int32_t& { return r.pool.hashsize; }, default_hashsize, maxcapacitysetting},
     {"KESSARI_MAX_CITES", [](runstate& r) -> int32_t& { return r.aux.maxcites; }, default_maxcites, maxcapacitysetting},
     {"KESSARI_AUX_DEPTH", [](runstate& r) -> int32_t& { return r.aux.auxstacksize; }, default_auxstacksize, maxcapacitysetting},
-    {"KESSARI_LIT_STACK", [](runstate& r) -> int32_t& { return r.interp.litstksize; }, default_litstksize, maxcapacitysetting},
+    {"KESSARI_LIT_STACK", [](runstate& r) -> int32_t& { return r.interp.litstksize; }, default_litstksize, largest_litstksize},
     {"KESSARI_SINGLE_FN", [](runstate& r) -> int32_t& { return r.style.singlefnspace; }, default_singlefnspace, maxcapacitysetting},
     {"KESSARI_GLOB_STRS", [](runstate& r) -> int32_t& { return r.interp.maxglobstrs; }, default_maxglobstrs, maxcapacitysetting},
-    {"KESSARI_GLOB_STR_SIZE", [](runstate& r) -> int32_t& { return r.interp.globstrsize; }, default_globstrsize, maxcapacitysetting},
+    {"KESSARI_GLOB_STR_SIZE", [](runstate& r) -> int32_t& { return r.interp.globstrsize; }, default_globstrsize,
+     maxcapacitysetting, smallest_globstrsize},
     {"KESSARI_ENT_STR_SIZE", [](runstate& r) -> int32_t& { return r.db.entstrsize; }, default_entstrsize, maxcapacitysetting},
     {"KESSARI_FN_DEPTH", [](runstate& r) -> int32_t& { return r.interp.maxfndepth; }, default_maxfndepth, maxfndepthsetting},
     {"KESSARI_POOL_SIZE", [](runstate& r) -> int32_t& { return r.pool.poolsize; }, default_poolsize, maxcapacitysetting},
@@ -134,9 +135,17 @@ void readcapacities() {
   pool().hashprime = zhashprimefor(pool().hashsize);
 }
 
+// The largest value CAPACITY may grow to: its setting's limit.
+int32_t growthlimit(const int32_t& capacity) {
+  for (const capacitysetting& s : settings)
+    if (&s.capacity(currentrun.state) == &capacity) return s.limit;
+  return maxcapacitysetting;
+}
+
 bool growncapacity(const int32_t& capacity, int32_t* newcap) {
-  if (settingvariable(capacity) || capacity >= maxcapacitysetting) return false;
-  *newcap = capacity < maxcapacitysetting / 2 ? (capacity > 0 ? 2 * capacity : 1) : maxcapacitysetting;
+  const int32_t limit = growthlimit(capacity);
+  if (settingvariable(capacity) || capacity >= limit) return false;
+  *newcap = capacity < limit / 2 ? (capacity > 0 ? 2 * capacity : 1) : limit;
   return true;
 }
 

@@ -22,6 +22,12 @@ inline constexpr uint8_t litkind_empty = 4;    // what a pop from an empty stack
 inline constexpr int32_t default_litstksize = 100;      // literal stack
 inline constexpr int32_t default_maxglobstrs = 20;      // string global variables
 inline constexpr int32_t default_globstrsize = 20000;   // bytes of one string global
+// The string-global size styles were long written for; a setting may still
+// ask for it, so that a style's results under the older size can be had.
+inline constexpr int32_t smallest_globstrsize = 3000;
+// A push loop that never pops ends here instead of taking all memory; real
+// styles stay below a few hundred entries.
+inline constexpr int32_t largest_litstksize = 1 << 20;
 // Function runs nest (a body runs another function); beyond this depth the
 // run stops, so that a style calling itself endlessly can't exhaust the stack.
 inline constexpr int32_t default_maxfndepth = 1000;
