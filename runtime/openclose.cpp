@@ -10,14 +10,16 @@
 char* nameoffile = nullptr;
 int32_t namelength = 0;
 
-// Makes `nameoffile` hold NAME (1-based, NUL-terminated).
-static void replace_name(const char* name) {
+void setnameoffile(const char* name, size_t len) {
   std::free(nameoffile);
-  namelength = static_cast<int32_t>(std::strlen(name));
-  nameoffile = static_cast<char*>(quarrow::xmalloc(namelength + 2));
+  namelength = static_cast<int32_t>(len);
+  nameoffile = static_cast<char*>(quarrow::xmalloc(len + 2));
   nameoffile[0] = ' ';
-  std::memcpy(nameoffile + 1, name, namelength + 1);
+  std::memcpy(nameoffile + 1, name, len);
+  nameoffile[len + 1] = '\0';
 }
+
+static void replace_name(const char* name) { setnameoffile(name, std::strlen(name)); }
 
 static bool starts_with_dot_slash(const char* s) { return s[0] == '.' && (s[1] == '/' || s[1] == '\\'); }
 

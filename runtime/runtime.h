@@ -3,6 +3,7 @@
 // fallback folder, and the usage and version texts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -15,6 +16,8 @@ extern char** argv;
 // that holds the name of the file actually opened.
 extern char* nameoffile;
 extern int32_t namelength;
+// Makes `nameoffile` hold the LEN bytes at NAME.
+void setnameoffile(const char* name, size_t len);
 
 extern const char* versionstring;     // " (Trelan 7.2)", printed after a banner
 extern const char* this_bug_address;  // a build setting

@@ -53,14 +53,7 @@ auxstate::~auxstate() {
 
 // ---- start-up ----
 
-// Makes the file-name buffer hold TEXT (with room for nothing more).
-static void setname(const std::string& text) {
-  std::free(nameoffile);
-  namelength = static_cast<int32_t>(text.size());
-  nameoffile = static_cast<char*>(quarrow::xmalloc(text.size() + 2));
-  nameoffile[0] = ' ';
-  std::memcpy(nameoffile + 1, text.c_str(), text.size() + 1);
-}
+static void setname(const std::string& text) { setnameoffile(text.data(), text.size()); }
 
 [[noreturn]] static void couldnotopen(const std::string& name) {
   kessari_Fputs(driver().standardoutput, "I couldn't open file name `");
@@ -325,8 +318,7 @@ void getauxcommandandprocess() {
   if (!zscan1('{')) return;
   int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_auxcommand, false);
   if (!pool().hashfound) return;
-  aux().commandnum = pool().hashvalue[loc];
-  switch (aux().commandnum) {
+  switch (pool().hashvalue[loc]) {
     case ncbibdata: auxbibdatacommand(); break;
     case ncbibstyle: auxbibstylecommand(); break;
     case nccitation: auxcitationcommand(); break;

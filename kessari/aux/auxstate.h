@@ -50,7 +50,6 @@ struct auxstate : tableowner {
   bool citationseen = false;
   bool bibseen = false;
   bool bstseen = false;
-  int32_t commandnum = 0;         // command of the current line (or database command)
 
   ~auxstate();
 };

@@ -36,7 +36,6 @@ static T* emptytable(T* old, int32_t capacity) {
 // Every location starts free.
 void allocatehashtable() {
   poolstate& p = pool();
-  p.hashchain = emptytable(p.hashchain, p.hashsize);
   p.hashstr = emptytable(p.hashstr, p.hashsize);
   p.hashclass = emptytable(p.hashclass, p.hashsize);
   p.hashvalue = emptytable(p.hashvalue, p.hashsize);
@@ -48,7 +47,6 @@ void allocatehashtable() {
 poolstate::~poolstate() {
   std::free(strpool);
   std::free(strstart);
-  std::free(hashchain);
   std::free(hashstr);
   std::free(hashclass);
   std::free(hashvalue);
@@ -146,7 +144,6 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
     if (!insertit) return p;
     if (ps.hashstr[p] > 0) {
       int32_t q = freelocation(ps);
-      ps.hashchain[p] = q;
       ps.hashlinks[p].next = q;
       p = q;
     }
@@ -206,18 +203,8 @@ void zprintapoolstr(int32_t s) {
 }
 
 void zstartname(int32_t filename) {
-  std::free(nameoffile);
-  nameoffile = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(length(filename)) + 2));
-  namelength = 0;
-  for (int32_t i = pool().strstart[filename]; i < pool().strstart[filename + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
-  nameoffile[namelength + 1] = '\0';
-}
-
-void zaddextension(int32_t ext) {
-  for (int32_t i = pool().strstart[ext]; i < pool().strstart[ext + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
-  nameoffile[namelength + 1] = '\0';
+  setnameoffile(reinterpret_cast<const char*>(pool().strpool + pool().strstart[filename]),
+                static_cast<size_t>(length(filename)));
 }
 
 }  // namespace kessari

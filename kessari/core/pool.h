@@ -57,7 +57,7 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 // Finds BUF[J .. J+L) in class ILK; enters it when absent and INSERTIT.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit);
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
-void zzbuildin(const char* pds, int32_t len, int32_t* fnhashloc, int32_t bltinnum);
+void zzbuildin(const char* pds, int32_t len, int32_t bltinnum);
 void predefcertainstrings();
 
 // Writes the decimal form of THEINT into INTBUF from INTBEGIN; *INTEND is
@@ -69,6 +69,5 @@ void zprintapoolstr(int32_t s);   // to the log, then the terminal
 
 // The file-name buffer `nameoffile` (runtime) from pool strings.
 void zstartname(int32_t filename);
-void zaddextension(int32_t ext);
 
 }  // namespace kessari

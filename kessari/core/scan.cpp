@@ -158,26 +158,12 @@ bool zscan1white(uint8_t char1) {
   return line.bufptr2 < line.last;
 }
 
-bool zscan2(uint8_t char1, uint8_t char2) {
-  bufferstate& line = buf();
-  line.bufptr1 = line.bufptr2;
-  line.bufptr2 = firstofany(char1, char2, char2, line.bufptr2, line.last);
-  return line.bufptr2 < line.last;
-}
-
 bool zscan2white(uint8_t char1, uint8_t char2) {
   bufferstate& line = buf();
   line.bufptr1 = line.bufptr2;
   while (line.bufptr2 < line.last && line.buffer[line.bufptr2] != char1 && line.buffer[line.bufptr2] != char2 &&
          lexclass[line.buffer[line.bufptr2]] != lexwhite)
     line.bufptr2++;
-  return line.bufptr2 < line.last;
-}
-
-bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3) {
-  bufferstate& line = buf();
-  line.bufptr1 = line.bufptr2;
-  line.bufptr2 = firstofany(char1, char2, char3, line.bufptr2, line.last);
   return line.bufptr2 < line.last;
 }
 

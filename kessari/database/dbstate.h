@@ -48,6 +48,7 @@ struct dbstate : tableowner {
 
   // The unit being read (commands and entries).
   bool atbibcommand = false;       // a database command, not an entry
+  int32_t commandnum = 0;          // ... and which (dbcommand)
   uint8_t rightouterdelim = '}'; // ')' or '}', closing the unit
   int32_t entrytypeloc = 0;    // lower-cased entry type, class hclass_stylefn
   bool typeexists = false;         // ... and the style defines a function for it

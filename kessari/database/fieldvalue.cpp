@@ -18,7 +18,6 @@
 
 namespace kessari {
 
-enum : int32_t { dbpreamble = 1, dbstring = 2 };
 
 bool eatbibwhitespace() {
   for (;;) {
@@ -181,7 +180,7 @@ static bool scanmacroname() {
   zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
   style().macronameloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_macro, false);
   db().storetoken = true;
-  if (db().atbibcommand && aux().commandnum == dbstring && db().curmacroloc == style().macronameloc) {
+  if (db().atbibcommand && db().commandnum == dbstring && db().curmacroloc == style().macronameloc) {
     db().storetoken = false;
     macrowarnprint();
     printtext("used in its own definition");
@@ -261,10 +260,10 @@ static void storevalue() {
   pool().fnclass[db().fieldvalloc] = fclass_strliteral;
   const int32_t s = pool().hashstr[db().fieldvalloc];
   if (!db().atbibcommand) return storeentryfield(s);
-  if (aux().commandnum == dbpreamble) {
+  if (db().commandnum == dbpreamble) {
     db().spreamble[db().preambleptr] = s;
     db().preambleptr += 1;
-  } else if (aux().commandnum == dbstring) {
+  } else if (db().commandnum == dbstring) {
     pool().hashvalue[db().curmacroloc] = s;
   } else {
     bibcmdconfusion();

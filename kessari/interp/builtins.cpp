@@ -1,4 +1,4 @@
-// The table of the built-in functions, indexed by number, and the built-ins
+// The one table of the built-in functions, indexed by number, and the built-ins
 // that steer the run itself: call.type$, if$, while$, the stack operations
 // pop$, skip$, stack$, top$, and newline$.
 #include "kessari/interp/builtins.h"
@@ -88,8 +88,8 @@ struct builtinentry {
   void (*run)();
 };
 
-// ORDER BUILTIN: the index is the built-in's number, as entered at start.
-const builtinentry executors[numbuiltins] = {
+// Indexed by builtinnumber.
+const builtinentry builtins[] = {
     {"=", xequals},
     {">", xgreaterthan},
     {"<", xlessthan},
@@ -129,11 +129,12 @@ const builtinentry executors[numbuiltins] = {
     {"write$", xwrite},
     {"is.kanji.str$", xiskanjistr},
 };
+static_assert(sizeof builtins / sizeof builtins[0] == numbuiltins);
 
 }  // namespace
 
-void executebuiltin(int32_t n) { executors[n].run(); }
+void executebuiltin(int32_t n) { builtins[n].run(); }
 
-const char* builtinname(int32_t n) { return executors[n].name; }
+const char* builtinname(int32_t n) { return builtins[n].name; }
 
 }  // namespace kessari
