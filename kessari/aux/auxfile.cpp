@@ -156,7 +156,7 @@ static bool scanargument(bool commas) {
   bool stopped = commas ? zscan2white('}', ',') : zscan1white('}');
   if (!stopped) {
     auxerrnorightbraceprint();
-  } else if (lexclass[buf().buffer[buf().bufptr2]] == lexwhite) {
+  } else if (iswhite(buf().buffer[buf().bufptr2])) {
     auxerrwhitespaceinargumentprint();
   } else if (buf().last > buf().bufptr2 + 1 && buf().buffer[buf().bufptr2] == '}') {
     auxerrstuffafterrightbraceprint();

@@ -50,11 +50,14 @@ bool scanalpha();
 void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3);
 bool scannonneginteger();
 bool scaninteger();
+// The one white-space test: tab, carriage return and space.
+inline bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
+
 // Defined here: the database reader calls it between every two tokens.
 inline bool scanwhitespace() {
   const uint8_t* b = buf().buffer;
   int32_t p = buf().bufptr2;
-  while (p < buf().last && lexclass[b[p]] == lexwhite) p++;
+  while (p < buf().last && iswhite(b[p])) p++;
   buf().bufptr2 = p;
   return p < buf().last;
 }

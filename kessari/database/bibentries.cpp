@@ -21,13 +21,6 @@
 
 namespace kessari {
 
-// Skips white space across lines; the end of the file is reported.
-static bool eatbibwhiteorreport() {
-  if (eatbibwhitespace()) return true;
-  eatbibprint();
-  return false;
-}
-
 // The opening "{" or "(" of a unit, with white space on both sides.
 static bool openunit() {
   if (!eatbibwhiteorreport()) return false;

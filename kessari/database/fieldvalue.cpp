@@ -18,7 +18,6 @@
 
 namespace kessari {
 
-
 bool eatbibwhitespace() {
   for (;;) {
     if (scanwhitespace()) return true;
@@ -28,7 +27,7 @@ bool eatbibwhitespace() {
   }
 }
 
-static bool eatbibwhiteorreport() {
+bool eatbibwhiteorreport() {
   if (eatbibwhitespace()) return true;
   eatbibprint();
   return false;
@@ -50,7 +49,7 @@ bool compressbibwhite() {
 }
 
 static bool atwhiteorend() {
-  return buf().bufptr2 >= buf().last || lexclass[buf().buffer[buf().bufptr2]] == lexwhite;
+  return buf().bufptr2 >= buf().last || iswhite(buf().buffer[buf().bufptr2]);
 }
 
 // Steps one position inside a string token; white space and line ends
@@ -154,12 +153,12 @@ static bool scannumber() {
 static bool appendmacrotext(int32_t s) {
   int32_t p = pool().strstart[s];
   const int32_t end = pool().strstart[s + 1];
-  if (db().exbufptr == 0 && p < end && lexclass[pool().strpool[p]] == lexwhite) {
+  if (db().exbufptr == 0 && p < end && iswhite(pool().strpool[p])) {
     if (!appendchar(' ')) return false;
-    while (p < end && lexclass[pool().strpool[p]] == lexwhite) p += 1;
+    while (p < end && iswhite(pool().strpool[p])) p += 1;
   }
   for (; p < end; ++p) {
-    if (lexclass[pool().strpool[p]] != lexwhite) {
+    if (!iswhite(pool().strpool[p])) {
       if (!appendchar(pool().strpool[p])) return false;
     } else if (buf().exbuf[db().exbufptr - 1] != ' ') {
       if (!appendchar(' ')) return false;

@@ -25,5 +25,7 @@ int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level);
 bool compressbibwhite();
 // Skips white space across lines; false (unreported) at the end of the file.
 bool eatbibwhitespace();
+// The same, with the end of the file reported.
+bool eatbibwhiteorreport();
 
 }  // namespace kessari

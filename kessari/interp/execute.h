@@ -48,6 +48,14 @@ inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
     p.poolptr = p.strstart[p.strptr];
   }
 }
+// The operands of a built-in: each is popped (an empty stack gives value 0
+// of kind litkind_empty), and once all are popped each is checked; a wrong
+// kind is reported and haskind is false.
+inline void popoperand(int32_t& value, uint8_t& kind) {
+  value = 0;
+  zzpoplitstk(&value, &kind);
+}
+bool haskind(int32_t value, uint8_t kind, uint8_t want);
 // Takes back the string just released by a pop, unchanged.
 void reclaimtopstring();
 

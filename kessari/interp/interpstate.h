@@ -58,8 +58,10 @@ struct interpstate : tableowner {
   ~interpstate();
 };
 
-// The widths that width$ adds up, one per byte value.
+// The widths that width$ adds up, one per byte value, and the width of
+// control sequence CS (a controlseq) whose name starts with FIRST.
 extern const std::array<int32_t, 256> charwidth;
+int32_t controlseqwidth(int32_t cs, uint8_t first);
 
 void allocateinterptables();
 

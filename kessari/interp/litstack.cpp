@@ -93,6 +93,12 @@ void zprintlit(int32_t stklt, uint8_t stktp) {
   }
 }
 
+bool haskind(int32_t value, uint8_t kind, uint8_t want) {
+  if (kind == want) return true;
+  zprintwrongstklit(value, kind, want);
+  return false;
+}
+
 void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2) {
   if (stktp1 == litkind_empty) return;
   zprintstklit(stklt, stktp1);
@@ -118,7 +124,7 @@ void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2) {
 void poptopandprint() {
   int32_t value = 0;
   uint8_t kind;
-  zzpoplitstk(&value, &kind);
+  popoperand(value, kind);
   if (kind == litkind_empty) {
     printtext("Empty literal\n");
   } else {

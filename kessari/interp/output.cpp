@@ -21,7 +21,6 @@ outputstate::~outputstate() { std::free(outbuf); }
 
 namespace {
 
-bool iswhite(uint8_t byte) { return lexclass[byte] == lexwhite; }
 
 // The pending text becomes PREFIX spaces followed by bytes FROM..END-1.
 void keeppending(int32_t prefix, int32_t from, int32_t end) {
