@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[0] & (1 << bit)) args.push_back(flags[bit]);
   fuzz::run(trelan_main, args, data + 1, size - 1);
   fuzz::release_parser_blocks();
-  reset_scanner();
-  reset_writer();
-  reset_settings();
-  reset_declarations();
-  reset_routines();
-  reset_statements();
+  trelan::reset_scanner();
+  trelan::reset_writer();
+  trelan::reset_settings();
+  trelan::reset_declarations();
+  trelan::reset_routines();
+  trelan::reset_statements();
   return 0;
 }

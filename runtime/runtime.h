@@ -41,3 +41,6 @@ void aclose(FILE* f);
 
 [[noreturn]] void usage(int status, const char* text);
 [[noreturn]] void printversionandexit(const char* banner, const char* copyright_holder);
+// The version text of a tool without a banner: "NAME (Trelan 7.2)", then the
+// same lines as above but the maintainer's.
+[[noreturn]] void printtoolversionandexit(const char* name);

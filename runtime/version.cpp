@@ -1,11 +1,14 @@
 // The usage and version texts. The version's first line is cut from the
-// program's banner: "This is NAME, Version V, based on PARENT, Version PV".
+// program's banner: "This is NAME, Version V, based on PARENT, Version PV";
+// the tools, which have no banner, print their name with `versionstring`.
+// A text that could not be written ends with status 1, not 0.
 #include "runtime/runtime.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #include "quarrow/quarrow.h"
+#include "runtime/checked_output.h"
 
 const char* versionstring = " (Trelan 7.2)";
 const char* this_bug_address = KIT_BUG_ADDRESS;
@@ -16,6 +19,7 @@ void usage(int status, const char* text) {
     std::fputs(text, stdout);
     std::fputc('\n', stdout);
     std::printf("Email bug reports to %s.\n", this_bug_address);
+    if (int error = checked_flush(stdout)) stop_on_output_error(stdout_name, error);
   } else {
     std::fprintf(stderr, "Try `%s --help' for more information.\n", text);
   }
@@ -40,6 +44,18 @@ static const char* after_comma(const char* from, size_t skip) {
   return std::strlen(p) >= skip ? p + skip : p + std::strlen(p);
 }
 
+// The lines after the first: the library's version and the copying conditions.
+static void print_version_tail(const char* name) {
+  std::printf("%s\n", quarrow::version_text());
+  std::printf("The copying conditions are in the file named COPYING;\n");
+  std::printf("the program itself is described by the %s source files.\n", name);
+}
+
+[[noreturn]] static void end_version() {
+  if (int error = checked_flush(stdout)) stop_on_output_error(stdout_name, error);
+  uexit(0);
+}
+
 void printversionandexit(const char* banner, const char* /* copyright_holder: no line names it */) {
   const char* n = std::strlen(banner) >= 8 ? banner + 8 : banner;
   const char* v = after_comma(n, 8);
@@ -50,13 +66,17 @@ void printversionandexit(const char* banner, const char* /* copyright_holder: no
   char* parent = piece(p);
   char* pversion = piece(pv);
   std::printf("%s%s %s (%s), based on %s %s\n", name, versionstring, version, "SJIS", parent, pversion);
-  std::printf("%s\n", quarrow::version_text());
-  std::printf("The copying conditions are in the file named COPYING;\n");
-  std::printf("the program itself is described by the %s source files.\n", name);
+  print_version_tail(name);
   std::printf("Japanese adaptation maintained by %s.\n", local_maintainer);
   std::free(name);
   std::free(version);
   std::free(parent);
   std::free(pversion);
-  uexit(0);
+  end_version();
+}
+
+void printtoolversionandexit(const char* name) {
+  std::printf("%s%s\n", name, versionstring);
+  print_version_tail(name);
+  end_version();
 }

@@ -1,9 +1,11 @@
-// Output file names and the opening of the .c parts, and the fatal stop that
-// names the program as the path-search library records it.
+// Output file names, the opening of the .c parts, the checked writes and
+// closes of every output, and the fatal stop that names the program as the
+// path-search library records it.
 #include <cstdio>
 #include <cstdlib>
 
 #include "quarrow/quarrow.h"
+#include "runtime/checked_output.h"
 #include "runtime/runtime.h"
 #include "shardle/shardle.h"
 
@@ -21,10 +23,21 @@ void make_name(char* dest, const char* format, int number) {
   if (n < 0 || n >= name_size) fatal("Name %s too long for the output file names", output_name);
 }
 
+void put_bytes(FILE* f, const char* name, const char* data, size_t n) {
+  if (int error = checked_write(f, data, n)) stop_on_output_error(name, error);
+}
+
+void put_text(FILE* f, const char* name, const char* text) {
+  if (int error = checked_puts(f, text)) stop_on_output_error(name, error);
+}
+
+void put_piece(FILE* f, const char* name) { put_bytes(f, name, buffer, piece_length); }
+
 FILE* open_part(const char* name) {
   FILE* f = quarrow::xfopen(name, "w");
-  std::fputs("#define EXTERN extern\n", f);
-  std::fprintf(f, "#include \"%sd.h\"\n\n", output_name);
+  put_text(f, name, "#define EXTERN extern\n");
+  if (int error = checked_printf(f, "#include \"%sd.h\"\n\n", output_name))
+    stop_on_output_error(name, error);
   return f;
 }
 
@@ -32,7 +45,7 @@ FILE* open_part(const char* name) {
 void close_file(FILE*& f, const char* name) {
   FILE* open = f;
   f = nullptr;
-  quarrow::xfclose(open, name);
+  if (int error = checked_close(open)) stop_on_output_error(name, error);
 }
 
 }  // namespace shardle

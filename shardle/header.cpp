@@ -22,24 +22,24 @@ static bool is_coerce_include(const char* line, const char* coerce) {
 
 void open_header() {
   header = quarrow::xfopen(filename, "w");
-  std::fputs("#undef TRIP\n#undef TRAP\n", header);
-  std::fputs("#define STAT\n#define INI\n", header);
+  put_text(header, filename, "#undef TRIP\n#undef TRAP\n");
+  put_text(header, filename, "#define STAT\n#define INI\n");
 }
 
 void write_global_part(const program& prog) {
-  std::fputs(prog.macros, header);
+  put_text(header, filename, prog.macros);
   bool found = false;
   while (read_line()) {
     if (piece_starts_line && is_coerce_include(buffer, prog.coerce)) {
       found = true;
       break;
     }
-    if (piece_starts_line && needs_extern(buffer)) std::fputs("EXTERN ", header);
-    std::fputs(buffer, header);
+    if (piece_starts_line && needs_extern(buffer)) put_text(header, filename, "EXTERN ");
+    put_piece(header, filename);
   }
   if (!found) fatal("No #include %s line", prog.coerce);
-  std::fputs(buffer, header);
-  while (!piece_ends_line && read_line()) std::fputs(buffer, header);
+  put_piece(header, filename);
+  while (!piece_ends_line && read_line()) put_piece(header, filename);
   close_file(header, filename);
 }
 

@@ -1,12 +1,23 @@
 // shardle's entry: checks the program name, writes the header from the
 // global part, splits the routines and removes what is left over.
 #include <cstdio>
+#include <cstring>
 
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 #include "shardle/shardle.h"
 
 using namespace shardle;
+
+static const char* const help_text =
+    "Usage: shardle NAME < FILE.c\n"
+    "Split the translator's C text of the program NAME (qof, zel, vorna, tessel,\n"
+    "brimbo or pym) into NAMEd.h with the global declarations, NAMEini.c with the\n"
+    "initialisation routines and NAME0.c, NAME1.c, ... with about 10000 lines each.\n"
+    "Status 0, or 1 after an error.\n"
+    "\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit";
 
 static void remove_or_fail(const char* name) {
   if (std::remove(name) != 0) {
@@ -22,6 +33,8 @@ int main(int argc, char** argv) {
                  quarrow::program_invocation_name(), accepted_names);
     uexit(1);
   }
+  if (std::strcmp(argv[1], "--help") == 0) usage(0, help_text);
+  if (std::strcmp(argv[1], "--version") == 0) printtoolversionandexit("shardle");
   output_name = argv[1];
   allocate_buffers();
   make_name(filename, "%sd.h", 0);

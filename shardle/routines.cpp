@@ -1,9 +1,13 @@
 // The routines, one at a time: each is gathered in the scratch file and then
 // goes whole to the initialisation file or to the current numbered file; a
 // numbered file is closed after the routine that takes it past its limit.
+// The scratch file is read back for exactly the bytes written to it, so a
+// scratch file that is not a plain file cannot feed the copy without end.
+#include <cerrno>
 #include <cstdio>
 
 #include "quarrow/quarrow.h"
+#include "runtime/checked_output.h"
 #include "shardle/shardle.h"
 
 namespace shardle {
@@ -17,7 +21,8 @@ static bool at_end_of_input() {
 
 // Copies the piece in buffer to the scratch file; returns 1 for a new line.
 static int keep_piece() {
-  std::fputs(buffer, temp);
+  put_piece(temp, scratch_name);
+  scratch_bytes += piece_length;
   return piece_starts_line ? 1 : 0;
 }
 
@@ -34,11 +39,18 @@ static int gather_routine() {
   return lines;
 }
 
-static void copy_scratch_to(FILE* dest) {
+// A short read-back means the scratch file lost what was written to it.
+static void copy_scratch_to(FILE* dest, const char* dest_name) {
+  if (int error = checked_flush(temp)) stop_on_output_error(scratch_name, error);
   std::rewind(temp);
-  size_t n;
-  while ((n = std::fread(buffer, 1, static_cast<size_t>(buffer_size), temp)) > 0)
-    std::fwrite(buffer, 1, n, dest);
+  for (size_t left = scratch_bytes; left > 0;) {
+    size_t want = left < static_cast<size_t>(buffer_size) ? left : static_cast<size_t>(buffer_size);
+    errno = 0;
+    size_t n = std::fread(buffer, 1, want, temp);
+    if (n == 0) stop_on_output_error(scratch_name, errno != 0 ? errno : EIO);
+    put_bytes(dest, dest_name, buffer, n);
+    left -= n;
+  }
 }
 
 static void next_numbered_file() {
@@ -54,11 +66,12 @@ void split_routines() {
     has_ini = false;
     temp = quarrow::xfopen(scratch_name, "w+");
     scratch_made = true;
+    scratch_bytes = 0;
     int lines = gather_routine();
     if (has_ini) {
-      copy_scratch_to(ini);
+      copy_scratch_to(ini, ini_name);
     } else {
-      copy_scratch_to(out);
+      copy_scratch_to(out, filename);
       lines_in_file += lines;
     }
     close_file(temp, scratch_name);

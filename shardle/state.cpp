@@ -14,6 +14,7 @@ int name_size = default_name_size;
 
 const char* output_name;
 char* buffer;
+size_t piece_length = 0;
 bool piece_starts_line = true;
 bool piece_ends_line = true;
 char* filename;
@@ -22,6 +23,7 @@ FILE* header;
 FILE* out;
 FILE* ini;
 FILE* temp;
+size_t scratch_bytes = 0;
 bool scratch_made = false;
 int filenumber = 0;
 int lines_in_file = 0;
@@ -53,6 +55,7 @@ void reset() {
   piece_starts_line = piece_ends_line = true;
   scratch_made = false;
   filenumber = lines_in_file = ifdef_nesting = 0;
+  piece_length = scratch_bytes = 0;
   has_ini = false;
 }
 

@@ -1,6 +1,7 @@
 // Reading the input into the line buffer: whole lines, and the continuation
 // lines that a logical line absorbs. Every line must end with a newline; a
-// joined line that would not fit the buffer stops the filter.
+// line that does not fit the buffer, a NUL byte (which would end the C text
+// early) and a joined line that would not fit the buffer stop the filter.
 #include "solvane/solvane.h"
 
 #include <cstdio>
@@ -8,7 +9,40 @@
 
 namespace solvane {
 
-bool read_line() { return std::fgets(buf, buf_size, stdin) != nullptr; }
+[[noreturn]] static void nul_byte() {
+  char message[100];
+  std::snprintf(message, sizeof message, "Line %ld holds a NUL byte.\n", line_number);
+  fatal(message);
+}
+
+[[noreturn]] static void line_too_long() {
+  char message[100];
+  std::snprintf(message, sizeof message, "Line %ld too long (more than %d bytes).\n", line_number,
+                buf_size - 2);
+  fatal(message);
+}
+
+// One input line into DEST with its newline, as far as there is one; false
+// at the end of input.
+static bool read_into(char* dest) {
+  int c = EOF;
+  int n = 0;
+  while (n < buf_size - 1 && (c = getc_unlocked(stdin)) != EOF) {
+    if (c == '\0') {
+      ++line_number;
+      nul_byte();
+    }
+    dest[n++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  dest[n] = '\0';
+  if (n == 0) return false;
+  ++line_number;
+  if (c != '\n' && n == buf_size - 1) line_too_long();
+  return true;
+}
+
+bool read_line() { return read_into(buf); }
 
 void remove_newline(char* line) {
   char* nl = std::strchr(line, '\n');
@@ -19,7 +53,7 @@ void remove_newline(char* line) {
 // Reads the next line into join_line and removes its newline; at end of
 // input the logical line is left without one.
 static void read_continuation() {
-  if (!std::fgets(join_line, buf_size, stdin)) fatal("Lost newline somehow.\n");
+  if (!read_into(join_line)) fatal("Lost newline somehow.\n");
   remove_newline(join_line);
 }
 

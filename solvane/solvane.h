@@ -23,12 +23,14 @@ extern char* varname;     // the variable of a read from input
 extern bool zel;          // dialect mode: xchr[...] becomes the macro call Xchr(...)
 extern const char* prog_name;  // the program being filtered; "" by default
 extern bool at_line_start;     // the last byte written ended a line
+extern long line_number;       // input lines read so far, continuation lines included
 
 void allocate_buffers();
 void reset();  // frees the buffers and restores the initial state, for a new run in one process
 
 // input.cpp: reading lines into buf
 bool read_line();                      // the next input line into buf; false at end of input
+                                       // fatal for a NUL byte or a line that does not fit
 void remove_newline(char* line);       // fatal when the line has none
 void join_after_space(char* at);       // next line, leading blanks dropped, after one space at AT
 void join_directly();                  // next line appended to buf as it stands
@@ -37,6 +39,7 @@ void join_directly();                  // next line appended to buf as it stands
 void put_text(const char* text);
 void put_span(const char* text, size_t n);
 void put_indent(int columns);          // tabs for every 8 columns, then spaces
+void finish_output();                  // the last flush, checked
 [[noreturn]] void fatal(const char* message);  // message, the line "@error@", status 1
 [[noreturn]] void overflow(const char* what, int capacity);
 

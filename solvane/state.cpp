@@ -22,6 +22,7 @@ char* varname;
 bool zel = false;
 const char* prog_name = "";
 bool at_line_start = true;
+long line_number = 0;
 
 static char* allocate(int size) {
   char* p = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(size)));
@@ -45,6 +46,7 @@ void reset() {
   zel = false;
   prog_name = "";
   at_line_start = true;
+  line_number = 0;
 }
 
 }  // namespace solvane

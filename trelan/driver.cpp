@@ -1,8 +1,8 @@
 // The translator's entry: options, one parse of standard input that writes
-// the C text and the coercion header, then the closing steps.
+// the C text and the coercion header, then the closing steps, whose flush
+// and close are checked like every write.
 #include <cstdio>
 
-#include "quarrow/quarrow.h"
 #include "trelan/options.h"
 #include "trelan/symtab.h"
 #include "trelan/writer.h"
@@ -10,14 +10,13 @@
 int yyparse();
 
 int main(int argc, char** argv) {
-  parse_options(argc, argv);
-  initialize();
+  trelan::parse_options(argc, argv);
+  trelan::initialize();
   // A syntax error never returns from the parser, so getting here is success.
   yyparse();
-  new_line();
-  FILE* header = coerce;
-  coerce = nullptr;  // closed now, even when the close fails
-  quarrow::xfclose(header, coerce_name);
-  if (debug) std::fprintf(stderr, "%d symbols.\n", next_sym_free);
+  trelan::new_line();
+  trelan::close_coerce();
+  trelan::finish_output();
+  if (trelan::debug) std::fprintf(stderr, "%d symbols.\n", trelan::next_sym_free);
   return 0;
 }

@@ -1,12 +1,13 @@
-// The translator's fatal stops. Every error ends the run: "@error@" on
-// standard output marks the partial C text as failed, the report goes to
-// standard error, and the status is 1.
+// The translator's fatal stop outside the grammar. Every error ends the run:
+// "@error@" on standard output marks the partial C text as failed, the report
+// goes to standard error, and the status is 1. The parser's own report, which
+// needs the scanner and the symbol table, is in report.h.
 #pragma once
 
-// The parser's report: the message, the last token and the last identifier
-// with its kind in words.
-[[noreturn]] void yyerror(const char* message);
+namespace trelan {
 
-// A stop outside the grammar (a full table, an overlong name, an unclosed
-// comment): "trelan: MESSAGE" on standard error.
+// A full table, an overlong name, an unclosed comment: "trelan: MESSAGE" on
+// standard error.
 [[noreturn]] void fatal_error(const char* message);
+
+}  // namespace trelan

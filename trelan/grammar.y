@@ -4,6 +4,8 @@
 // translation modules (program and declarations, routines, statements).
 #include "trelan/translate.h"
 
+using namespace trelan;
+
 // The semantic value is a plain int, so the stacks may be moved when they grow.
 #define YYSTYPE_IS_TRIVIAL 1
 // The parser's own two messages, in the words the error report uses.

@@ -7,9 +7,12 @@
 #include <cstring>
 
 #include "quarrow/quarrow.h"
+#include "runtime/runtime.h"
 #include "trelan/errors.h"
 #include "trelan/symtab.h"
 #include "trelan/writer.h"
+
+namespace trelan {
 
 int debug = 0;
 int strict_for = 0;
@@ -18,6 +21,23 @@ int qof = 0;
 const char* program_name = nullptr;
 const char* coerce_name = "coerce.h";
 const char* std_header = "null.h";
+
+static const char* const help_text =
+    "Usage: trelan -cNAME [OPTION]... < PROGRAM.p > PROGRAM.c\n"
+    "Translate a program in the Pascal dialect on standard input into C on\n"
+    "standard output, and write the coercion header NAME.h with a prototype and\n"
+    "a call macro for every routine. Status 0, or 1 after an error, when the\n"
+    "line @error@ ends the C text. Options are whole arguments; -c and -h take\n"
+    "their value in the same argument.\n"
+    "\n"
+    "  -cNAME     the program's name (required): its macro on the first line, NAME.h\n"
+    "  -d         report each routine and the symbol count on standard error\n"
+    "  -f         translate for loops with a separate start variable\n"
+    "  -hHEADER   include HEADER at the top of the C text instead of null.h\n"
+    "  -m         the second dialect mode, with the memory-word field names\n"
+    "  -t         the first dialect mode: register macros, label 10 as routine exit\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit";
 
 static void set_program(const char* name) {
   program_name = name;
@@ -41,6 +61,8 @@ static void read_option(const char* arg) {
 void parse_options(int argc, char** argv) {
   quarrow::set_program_name(argv[0], nullptr);
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0) usage(0, help_text);
+    if (std::strcmp(argv[i], "--version") == 0) printtoolversionandexit("trelan");
     if (argv[i][0] == '-')
       read_option(argv[i]);
     else
@@ -63,5 +85,7 @@ void reset_settings() {
 void initialize() {
   init_symtab();
   normal();
-  coerce = quarrow::xfopen(coerce_name, "w");
+  open_coerce(coerce_name);
 }
+
+}  // namespace trelan

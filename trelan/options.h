@@ -1,6 +1,8 @@
 // The command-line options of the translator and the run's set-up.
 #pragma once
 
+namespace trelan {
+
 extern int debug;             // -d: routine lines and the symbol count on stderr
 extern int strict_for;        // -f: for loops with a separate start variable
 extern int zel;               // -t: the first dialect mode
@@ -17,5 +19,7 @@ void parse_options(int argc, char** argv);
 void reset_settings();
 
 // Empties the symbol table, makes standard output current and opens the
-// coercion header.
+// coercion header (the run stops when it cannot be created).
 void initialize();
+
+}  // namespace trelan

@@ -3,11 +3,17 @@
 // conditional-compilation directive.
 #pragma once
 
+// The scanner's own names, which the parser and flex expect at the top level.
+extern char* yytext;          // text of the token just matched
+int yylex();
+extern "C" int yywrap();
+
+namespace trelan {
+
 inline constexpr int last_id_size = 80;       // bytes, NUL included
 inline constexpr int temp_size = 20;
 inline constexpr int conditional_size = 20;
 
-extern char* yytext;          // text of the token just matched
 extern int last_tok;          // code of the last token returned
 extern char last_id[last_id_size];   // the last identifier
 extern int l_s;               // its symbol index, -1 when not in the table
@@ -16,6 +22,6 @@ extern char negbuf[2];        // "-" between a folded minus and its number
 extern char conditional[conditional_size];  // name of the last ifdef/ifndef
 extern long last_i_num;       // value of the last integer constant the grammar converted
 
-int yylex();
 void reset_scanner();         // the scanner's buffers freed and its state as at start
-extern "C" int yywrap();
+
+}  // namespace trelan

@@ -9,6 +9,8 @@
 #include "trelan/errors.h"
 #include "trelan/tokens.h"
 
+namespace trelan {
+
 int sym_capacity = default_sym_capacity;
 int string_capacity = default_string_capacity;
 
@@ -96,3 +98,5 @@ void find_next_temp() {
     ++next_temp[3];
   }
 }
+
+}  // namespace trelan

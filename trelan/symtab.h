@@ -3,6 +3,8 @@
 // that a routine's parameters and locals vanish when the routine ends.
 #pragma once
 
+namespace trelan {
+
 // default capacities; the tables are allocated from them by `init_symtab`
 inline constexpr int default_sym_capacity = 3000;      // entries
 inline constexpr int default_string_capacity = 20000;  // bytes of names, NULs included
@@ -49,3 +51,5 @@ int add_to_table(const char* name);         // new entry hiding older ones; stop
 void mark();                                // open a routine's scope
 void remove_locals();                       // drop every entry made since `mark`
 void find_next_temp();                      // advance `next_temp`
+
+}  // namespace trelan

@@ -5,6 +5,8 @@
 // of symbol table entries. Single-character tokens use the character's code.
 #pragma once
 
+namespace trelan {
+
 inline constexpr int array_tok = 258;
 inline constexpr int begin_tok = 259;
 inline constexpr int case_tok = 260;
@@ -66,3 +68,5 @@ inline constexpr int not_tok = 313;
 inline constexpr bool is_identifier_token(int code) {
   return code >= undef_id_tok && code <= field_id_tok;
 }
+
+}  // namespace trelan

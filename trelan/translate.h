@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "trelan/errors.h"
+#include "trelan/report.h"
 #include "trelan/scanner.h"
+
+namespace trelan {
 
 // The declaration being read (translate_program.cpp).
 extern long lower_bound, upper_bound;  // bounds of the subrange being read
@@ -177,3 +180,5 @@ void for_to_limit();
 void for_downto_limit();
 void for_do();
 void for_end();
+
+}  // namespace trelan

@@ -14,6 +14,8 @@
 #include "trelan/translate.h"
 #include "trelan/writer.h"
 
+namespace trelan {
+
 long lower_bound, upper_bound;
 int lower_sym, upper_sym;
 int type_def_sym = -1;
@@ -133,13 +135,13 @@ bool is_record_type(int sym) {
 
 void program_heading_done() {
   char* macro = quarrow::uppercase_name(program_name);
-  fprintf(stdout, "#define %s\n", macro);
+  direct_printf("#define %s\n", macro);
   free(macro);
   block_level = 1;
-  fprintf(stdout, "#include \"%s\"\n", std_header);
+  direct_printf("#include \"%s\"\n", std_header);
 }
 
-void globals_done() { fprintf(stdout, "\n#include \"%s\"\n", coerce_name); }
+void globals_done() { direct_printf("\n#include \"%s\"\n", coerce_name); }
 
 // The main body is a statement part like a routine's, so a directive met
 // inside it gets the same empty statement in front.
@@ -240,8 +242,13 @@ void string_literal() {
   output(word + "\"");
 }
 
+// A NUL byte is written as its escape, which C keeps as that one byte.
 void char_literal() {
   char c = yytext[1];
+  if (c == '\0') {
+    output("'\\0'");
+    return;
+  }
   std::string word = "'";
   if (c == '\\' || c == '\'') word += '\\';
   output(word + c + "'");
@@ -447,3 +454,5 @@ void reset_declarations() {
   record_types.clear();
   open_sections.clear();
 }
+
+}  // namespace trelan

@@ -12,6 +12,8 @@
 #include "trelan/translate.h"
 #include "trelan/writer.h"
 
+namespace trelan {
+
 std::string my_routine;
 std::string z_id;
 std::string result_type;
@@ -264,3 +266,5 @@ void reset_routines() {
   uses_mem = uses_eqtb = 0;
   routine_sym = -1;
 }
+
+}  // namespace trelan

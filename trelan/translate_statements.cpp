@@ -12,6 +12,8 @@
 #include "trelan/translate.h"
 #include "trelan/writer.h"
 
+namespace trelan {
+
 std::string loop_var;
 std::string for_relop;
 std::vector<std::string> for_ends;
@@ -300,3 +302,5 @@ void reset_statements() {
   for_ends.clear();
   pending_deref.clear();
 }
+
+}  // namespace trelan

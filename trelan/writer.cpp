@@ -1,10 +1,16 @@
 // The word writer: places each C word after the previous one with one space,
 // indents at the start of a line, and breaks before a word that would pass
-// the line width. Also the direct writers for text that keeps its own layout.
+// the line width. Also the direct writers for text that keeps its own layout,
+// and the checks that stop the run when a stream loses a byte.
 #include "trelan/writer.h"
 
 #include <cstdarg>
 #include <cstring>
+
+#include "quarrow/quarrow.h"
+#include "runtime/checked_output.h"
+
+namespace trelan {
 
 FILE* std_stream = stdout;
 FILE* coerce = nullptr;
@@ -15,6 +21,20 @@ int block_level = 0;
 int doing_statements = 0;
 int pf_count = 1;
 int keep_line = 0;
+
+static const char* coerce_label = "";  // the coercion header's name, for the messages
+
+// In a run `std_stream` is standard output whenever it is not null, so the
+// messages name it so.
+static void check(int error, const char* name) {
+  if (error == 0) return;
+  mark_output_failed();
+  stop_on_output_error(name, error);
+}
+
+static void put(const char* text) { check(checked_puts(std_stream, text), stdout_name); }
+
+static void put_char(int c) { check(checked_putc(std_stream, c), stdout_name); }
 
 void normal() { std_stream = stdout; }
 
@@ -43,18 +63,18 @@ void my_output(const char* text) {
   if (!keep_line && n + line_pos > max_line_width) new_line();
   int back = label_backstep(text);
   while (line_pos < 2 * indent - back) {
-    std::fputs("  ", std_stream);
+    put("  ");
     line_pos += 2;
   }
-  std::fputs(text, std_stream);
-  if (!takes_no_space(text)) std::fputc(' ', std_stream);
+  put(text);
+  if (!takes_no_space(text)) put_char(' ');
   line_pos += n + 1;
   last_brace = text[0] == '}';
 }
 
 void new_line() {
   if (!std_stream || line_pos <= 0) return;
-  std::fputc('\n', std_stream);
+  put_char('\n');
   line_pos = 0;
 }
 
@@ -66,25 +86,50 @@ void semicolon() {
 }
 
 void direct_output(const char* text) {
-  if (std_stream) std::fputs(text, std_stream);
+  if (std_stream) put(text);
 }
 
 void direct_char(int c) {
-  if (std_stream) std::fputc(c, std_stream);
+  if (std_stream) put_char(c);
 }
 
 void direct_printf(const char* format, ...) {
   if (!std_stream) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(std_stream, format, args);
+  int error = checked_vprintf(std_stream, format, args);
   va_end(args);
+  check(error, stdout_name);
+}
+
+void open_coerce(const char* name) {
+  coerce_label = name;
+  coerce = quarrow::xfopen(name, "w");
 }
 
 void coerce_printf(const char* format, ...) {
   if (!coerce) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(coerce, format, args);
+  int error = checked_vprintf(coerce, format, args);
   va_end(args);
+  check(error, coerce_label);
 }
+
+// The stream is forgotten before the close, which may end the run, so that
+// nothing closes it twice.
+void close_coerce() {
+  FILE* header = coerce;
+  coerce = nullptr;
+  check(checked_close(header), coerce_label);
+}
+
+void finish_output() { check(checked_flush(stdout), stdout_name); }
+
+void mark_output_failed() {
+  if (line_pos > 0) std::fputc('\n', stdout);
+  std::fputs("@error@\n", stdout);
+  std::fflush(stdout);
+}
+
+}  // namespace trelan

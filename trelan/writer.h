@@ -2,10 +2,13 @@
 // spaces, indents and wraps it; `new_line` and `semicolon` end lines. The
 // few texts that must bypass the word placement (directives, # lines, the
 // heading's preprocessor lines) go through the direct writers here, so this
-// file owns both output streams.
+// file owns both output streams. Every write is checked: a lost byte marks
+// the C text as failed and stops the run, naming the file, with status 1.
 #pragma once
 
 #include <cstdio>
+
+namespace trelan {
 
 inline constexpr int max_line_width = 78;   // columns as the writer counts them
 
@@ -35,5 +38,17 @@ void direct_output(const char* text);
 void direct_char(int c);
 void direct_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Into the coercion header.
+// The coercion header: opened (or the run stops) under NAME, which its
+// messages use; written; closed at the end of a run.
+void open_coerce(const char* name);
 void coerce_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void close_coerce();
+
+// The last flush of standard output, checked.
+void finish_output();
+
+// "@error@" on a line of its own on standard output, so that the partial C
+// text fails to compile; written as far as standard output still takes it.
+void mark_output_failed();
+
+}  // namespace trelan

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "trelan/errors.h"
+#include "trelan/report.h"
 #include "trelan/scanner.h"
 #include "trelan/symtab.h"
 #include "trelan/tokens.h"
+
+using namespace trelan;
 
 namespace {
 

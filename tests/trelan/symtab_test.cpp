@@ -6,6 +6,8 @@
 
 #include "trelan/tokens.h"
 
+using namespace trelan;
+
 namespace {
 
 class SymtabTest : public ::testing::Test {

@@ -12,11 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "trelan/errors.h"
+#include "trelan/report.h"
 #include "trelan/scanner.h"
 #include "trelan/symtab.h"
 #include "trelan/tokens.h"
 #include "trelan/writer.h"
+
+using namespace trelan;
 
 // Returns false at end of input.
 static bool scan_one() {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace trelan;
+
 namespace {
 
 // Collects what the writer sends to `std_stream`, starting from a fresh line.
