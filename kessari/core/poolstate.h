@@ -37,14 +37,14 @@ struct poolstate : tableowner {
   int32_t strptr = 1;           // number the next string will get
 
   // Hash table, each array indexed by location 1..hashsize (hashsize + 1 entries).
-  int32_t* hashstr = nullptr;    // string held there, 0 while free
+  int32_t* hashstr = nullptr;  // string held there, 0 while free
   uint8_t* hashclass = nullptr;
   int32_t* hashvalue = nullptr;  // meaning depends on the class
   uint8_t* fnclass = nullptr;    // function class of an hclass_stylefn name
   hashlink* hashlinks = nullptr;
-  int32_t hashused = 0;          // lowest location taken for a collision; hashsize + 1 at start
-  bool hashfound = false;        // result of the last zstrlookup
-  int32_t predefloc = 0;         // location entered by the last zpredefine
+  int32_t hashused = 0;    // lowest location taken for a collision; hashsize + 1 at start
+  bool hashfound = false;  // result of the last zstrlookup
+  int32_t predefloc = 0;   // location entered by the last zpredefine
 
   // Strings kept from the start-up entries.
   int32_t sauxextension = 0, sbblextension = 0, slogextension = 0, sbstextension = 0, sbibextension = 0;

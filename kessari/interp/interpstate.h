@@ -19,9 +19,9 @@ inline constexpr uint8_t litkind_fn = 2;       // a hash location
 inline constexpr uint8_t litkind_missing = 3;  // string number of a missing field's name
 inline constexpr uint8_t litkind_empty = 4;    // what a pop from an empty stack gives
 
-inline constexpr int32_t default_litstksize = 100;      // literal stack
-inline constexpr int32_t default_maxglobstrs = 20;      // string global variables
-inline constexpr int32_t default_globstrsize = 3000;    // bytes of one string global
+inline constexpr int32_t default_litstksize = 100;    // literal stack
+inline constexpr int32_t default_maxglobstrs = 20;    // string global variables
+inline constexpr int32_t default_globstrsize = 3000;  // bytes of one string global
 // Function runs nest (a body runs another function); beyond this depth the
 // run stops, so that a style calling itself endlessly can't exhaust the stack.
 inline constexpr int32_t default_maxfndepth = 1000;
@@ -35,12 +35,12 @@ struct interpstate : tableowner {
   // The literal stack: litstksize entries usable, one slot more allocated.
   int32_t* litstack = nullptr;
   uint8_t* litstktype = nullptr;
-  int32_t litstkptr = 0;         // entries in use; the top is litstkptr - 1
+  int32_t litstkptr = 0;  // entries in use; the top is litstkptr - 1
 
   // Strings numbered from cmdstrptr on were made by the running command and
   // are released as they are popped.
   int32_t cmdstrptr = 0;
-  int32_t fndepth = 0;           // runs in progress
+  int32_t fndepth = 0;  // runs in progress
 
   bool messwithentries = false;  // ITERATE or REVERSE is running: entry data may be used
   int32_t sortciteptr = 0;       // position in citeinfo of the citation being processed

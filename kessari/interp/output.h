@@ -10,8 +10,8 @@
 
 namespace kessari {
 
-inline constexpr int32_t maxprintline = 79;   // longest line written, without its end
-inline constexpr int32_t minprintline = 3;    // lowest position of a break at white space
+inline constexpr int32_t maxprintline = 79;       // longest line written, without its end
+inline constexpr int32_t minprintline = 3;        // lowest position of a break at white space
 inline constexpr int32_t continuationindent = 2;  // spaces before text continued after such a break
 
 struct outputstate : tableowner {
