@@ -93,12 +93,6 @@ void zprintlit(int32_t stklt, uint8_t stktp) {
   }
 }
 
-bool haskind(int32_t value, uint8_t kind, uint8_t want) {
-  if (kind == want) return true;
-  zprintwrongstklit(value, kind, want);
-  return false;
-}
-
 void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2) {
   if (stktp1 == litkind_empty) return;
   zprintstklit(stklt, stktp1);
