@@ -1,5 +1,5 @@
 // The database reader's state: the per-citation tables, the field table, the
-// entry variables and the preambles (allocated by the run driver at start),
+// entry variables and the preambles (allocated when the run is made),
 // the progress flags of the READ command, and the working state of the reader
 // of commands, entries and field values, with the capacities of its tables.
 #pragma once

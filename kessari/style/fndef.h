@@ -16,7 +16,7 @@ namespace kessari {
 //   quotemarker (0)    push the next item as a function literal instead of
 //                      running it; the two items belong together
 //   bodyend            end of the body (one above the highest hash location)
-// A body holds at most `singlefnspace` items (driver.h), its bodyend
+// A body holds at most `singlefnspace` items (stylestate.h), its bodyend
 // included; `wizfunctions` (stylestate.h) has `wizfnspace` + 1 slots and
 // grows by `wizfngrowth`. `wizdefptr` is its next free index.
 inline constexpr int32_t quotemarker = 0;
