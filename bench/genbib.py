@@ -153,8 +153,6 @@ def main():
             out.write(text)
             size += len(text.encode("shift_jis"))
             i += 1
-            if not cited and i >= 5000:
-                break
     with open(name + ".aux", "w") as aux:
         if cited:
             aux.writelines("\\citation{%s}\n" % k for k in keys)

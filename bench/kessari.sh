@@ -5,7 +5,9 @@
 # Runs, each in its own folder under BUILD/bench/kessari:
 #   u100   100 MB, one entry cited (the reading of uncited entries)
 #   a50, a100, a200   50, 100 and 200 MB, 4999 entries cited
-#   b      \citation{*} on 5000 entries, the most the cite list holds
+#   b      \citation{*} on 11 MB (about 14,000 entries)
+#   c      \citation{*} on 160 MB (about 213,000 entries), no capacity set:
+#          the cite list, the strings and the hash table grow
 # Each line gives the fastest of KIT_BENCH_RUNS runs (default 10): wall and
 # user seconds and peak memory (/usr/bin/time -v). On a shared machine the
 # floor moves more than kessari does (wc -l is bound by memory, kessari by the
@@ -52,4 +54,5 @@ run u100 100 1
 run a50 50 4999
 run a100 100 4999
 run a200 200 4999
-run b 100 0
+run b 11 0
+run c 160 0

@@ -14,8 +14,10 @@
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "kessari/database/dbstate.h"
+#include "kessari/japanese/codemessages.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 
@@ -42,6 +44,17 @@ void growbibtables() {
   a.bibfile.resize(static_cast<size_t>(newcap) + 1);
   growpreambles(newcap);
   a.maxbibfiles = newcap;
+}
+
+bool growcitetables() {
+  auxstate& a = aux();
+  int32_t newcap = 0;
+  if (!growncapacity(a.maxcites, &newcap)) return false;
+  logreallocated("cite_list", 4, newcap, a.maxcites);
+  a.citelist = sizetable(a.citelist, newcap);
+  growdbcitetables(newcap);
+  a.maxcites = newcap;
+  return true;
 }
 
 auxstate::~auxstate() {
@@ -77,7 +90,7 @@ static bool endswith(const std::string& s, const char* tail) {
 void getthetoplevelauxfilename() {
   quarrow::set_program_name(argv[0], nullptr);
   parsearguments();
-  initkanji();
+  initkanji(driver().kanjioption.empty() ? nullptr : driver().kanjioption.c_str());
   std::string argument = cmdline(quarrow::next_argument);
   // A full name "NAME.aux" opens that file and names the log and the
   // bibliography after NAME, exactly as the argument NAME does.
@@ -94,6 +107,7 @@ void getthetoplevelauxfilename() {
   if (!kessari_open_input(aux().auxfile[aux().auxptr], -1, "r")) couldnotopen(auxname);
   setname(base + ".blg");
   if (!kessari_open_output(driver().logfile, "w")) couldnotopen(base + ".blg");
+  installcodemessages();
   setname(base + ".bbl");
   if (!kessari_open_output(driver().bblfile, "w")) couldnotopen(base + ".bbl");
 
@@ -202,7 +216,7 @@ void auxcitationcommand() {
     }
     aux().citeloc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_cite, true);
     if (pool().hashfound) confusionstop("Cite hash error");
-    if (aux().citeptr == aux().maxcites) {
+    if (aux().citeptr == aux().maxcites && !growcitetables()) {
       printatoken();
       printtext(" is the key:\n");
       overflowstop("number of cite keys ", aux().maxcites);
@@ -275,6 +289,40 @@ static bool hasauxextension() {
   return tokenlength() >= n && zstreqbuf(pool().sauxextension, buf().buffer, buf().bufptr2 - n, n);
 }
 
+static std::string pooltext(int32_t s) {
+  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]),
+                     static_cast<size_t>(length(s)));
+}
+
+// What became of a nested auxiliary file.
+enum class nested { opened, readbefore, missing };
+
+// Opens the nested file named in auxlist at auxptr. The typesetter names
+// nested files relative to the folder it writes into, so a run on
+// "build/doc" looks for one not found as named in the folder of the
+// top-level file; found there, its longer name stands in auxlist and is
+// the one checked for having been read before.
+static nested opennested() {
+  auxstate& a = aux();
+  zstartname(a.auxlist[a.auxptr]);
+  if (kessari_open_input(a.auxfile[a.auxptr], -1, "r")) return nested::opened;
+  const std::string top = pooltext(a.auxlist[0]);
+  const std::string name = pooltext(a.auxlist[a.auxptr]);
+  const size_t slash = top.rfind('/');
+  if (slash == std::string::npos || name[0] == '/') return nested::missing;
+  const std::string path = top.substr(0, slash + 1) + name;
+  int32_t loc = zstrlookup(reinterpret_cast<const uint8_t*>(path.data()), 0, static_cast<int32_t>(path.size()),
+                           hclass_auxfile, true);
+  if (pool().hashfound) {
+    a.auxlist[a.auxptr] = pool().hashstr[loc];
+    return nested::readbefore;
+  }
+  zstartname(pool().hashstr[loc]);
+  if (!kessari_open_input(a.auxfile[a.auxptr], -1, "r")) return nested::missing;
+  a.auxlist[a.auxptr] = pool().hashstr[loc];
+  return nested::opened;
+}
+
 void auxinputcommand() {
   buf().bufptr2++;
   if (!scanargument(false)) return;
@@ -293,16 +341,9 @@ void auxinputcommand() {
   }
   int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_auxfile, true);
   aux().auxlist[aux().auxptr] = pool().hashstr[loc];
-  if (pool().hashfound) {
-    printtext("Already encountered file ");
-    printauxname();
-    aux().auxptr--;
-    auxerrprint();
-    return;
-  }
-  zstartname(aux().auxlist[aux().auxptr]);
-  if (!kessari_open_input(aux().auxfile[aux().auxptr], -1, "r")) {
-    printtext("I couldn't open auxiliary file ");
+  nested found = pool().hashfound ? nested::readbefore : opennested();
+  if (found != nested::opened) {
+    printtext(found == nested::readbefore ? "Already encountered file " : "I couldn't open auxiliary file ");
     printauxname();
     aux().auxptr--;
     auxerrprint();

@@ -15,6 +15,9 @@ enum auxcommand : int32_t { ncbibdata, ncbibstyle, nccitation, ncinput };
 void allocateauxtables();
 // Grows biblist, bibfile and the preambles together by bibfilegrowth.
 void growbibtables();
+// Doubles the cite list and the per-citation tables of the database reader
+// with it, unless KESSARI_MAX_CITES fixed their size; false when they stay.
+bool growcitetables();
 
 void getthetoplevelauxfilename();
 void getauxcommandandprocess();

@@ -1,9 +1,12 @@
-// The line and scratch buffers, allocated at the start of a run from `bufsize`.
+// The line and scratch buffers, allocated at the start of a run from `bufsize`
+// and grown together when a line or a text outgrows them.
 #include "kessari/core/buffer.h"
 
 #include <cstdlib>
 
+#include "kessari/core/messages.h"
 #include "kessari/core/run.h"
+#include "kessari/core/settings.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
@@ -19,6 +22,20 @@ void allocatebuffers() {
   b.buffer = allocatebuffer(b.buffer, b.bufsize);
   b.exbuf = allocatebuffer(b.exbuf, b.bufsize > db().entstrsize ? b.bufsize : db().entstrsize);
   b.svbuffer = allocatebuffer(b.svbuffer, b.bufsize);
+}
+
+bool growbuffers() {
+  int32_t newsize = 0;
+  if (!growncapacity(buf().bufsize, &newsize)) return false;
+  logreallocated("buffer", 1, newsize, buf().bufsize);
+  buf().bufsize = newsize;
+  allocatebuffers();
+  return true;
+}
+
+void bufferroom(int32_t n, const char* limitname) {
+  while (n > buf().bufsize)
+    if (!growbuffers()) overflowstop(limitname, buf().bufsize);
 }
 
 bufferstate::~bufferstate() {

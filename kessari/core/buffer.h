@@ -31,5 +31,13 @@ struct bufferstate : tableowner {
 void allocatebuffers();
 // Bytes of a buffer of SIZE with its slack.
 uint8_t* allocatebuffer(uint8_t* old, int32_t size);
+// Doubles `bufsize` and grows the three buffers with it, their contents
+// kept, unless KESSARI_BUF_SIZE fixed the size; false when they stay. Every
+// pointer into a buffer is then stale. The tables sized from `bufsize`
+// elsewhere (the output buffer, the name tokens) follow it when next used.
+bool growbuffers();
+// Makes the buffers hold at least N bytes, or else stops the run with the
+// overflow named LIMITNAME.
+void bufferroom(int32_t n, const char* limitname = "buffer size ");
 
 }  // namespace kessari

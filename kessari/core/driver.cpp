@@ -24,6 +24,7 @@ static const char* const usagetext =
     "Usage: kessari [OPTION]... AUXFILE[.aux]\n"
     "  Write bibliography for entries in AUXFILE to AUXFILE.bbl.\n"
     "\n"
+    "-kanji=CODE            file code: jis, sjis, euc, utf8 or auto (default)\n"
     "-min-crossrefs=NUMBER  include item after NUMBER cross-refs; default 2\n"
     "-terse                 do not print progress reports\n"
     "-help                  display this help and exit\n"
@@ -36,14 +37,16 @@ void parsearguments() {
       {"min-crossrefs", true, nullptr, 0},
       {"help", false, nullptr, 0},
       {"version", false, nullptr, 0},
+      {"kanji", true, nullptr, 0},
   };
-  enum { optterse, optmincrossrefs, opthelp, optversion };
+  enum { optterse, optmincrossrefs, opthelp, optversion, optkanji };
   quarrow::reset_options();
   for (;;) {
-    int g = quarrow::getopt_long(argc, argv, longopts, 4);
+    int g = quarrow::getopt_long(argc, argv, longopts, 5);
     if (g == quarrow::end_of_options) break;
     if (g == quarrow::unknown_option) usage(1, "kessari");
     if (g == optmincrossrefs) driver().mincrossrefs = std::atoi(quarrow::optarg_value);
+    if (g == optkanji) driver().kanjioption = quarrow::optarg_value;
     if (g == opthelp) usage(0, usagetext);
     if (g == optversion) printversionandexit(banner, "the author of Cortel");
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kessari/japanese/kessariextra.h"
 
@@ -15,10 +16,12 @@ inline constexpr const char* banner = "This is Kessari, Version 0.32, based on C
 struct driverstate {
   bool verbose = true;                // false after the option terse
   int32_t mincrossrefs = 2;           // option min-crossrefs, default 2
+  std::string kanjioption;            // option kanji: the file code it names, empty when not given
   ownedstream logfile;                // the .blg
   ownedstream bblfile;                // the .bbl
   ownedstream bstfile;                // the style file, when one was opened
   kstream* standardoutput = nullptr;  // the terminal
+  uint32_t capacitiesset = 0;         // bit i: the variable of capacity setting i was taken (settings.cpp)
 };
 
 void parsearguments();

@@ -10,6 +10,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 
 namespace kessari {
 
@@ -112,9 +113,10 @@ void printconfusion() {
 
 void fatalstop() { throw fatal_stop{}; }
 
-void overflowstop(const char* limitname, long value) {
+void overflowstop(const char* limitname, const int32_t& capacity) {
   printoverflow();
-  printformat("%s%ld\n", limitname, value);
+  printformat("%s%ld\n", limitname, static_cast<long>(capacity));
+  if (const char* variable = settingvariable(capacity)) printformat("(raise it with %s)\n", variable);
   fatalstop();
 }
 

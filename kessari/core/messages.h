@@ -45,7 +45,10 @@ struct fatal_stop {};
 struct style_pass_end {};
 
 [[noreturn]] void fatalstop();
-[[noreturn]] void overflowstop(const char* limitname, long value);
+// "Sorry---you've exceeded Cortel's " LIMITNAME and the capacity in force;
+// CAPACITY is the variable holding it, so that when the user set it the
+// stop adds a line naming the setting to raise.
+[[noreturn]] void overflowstop(const char* limitname, const int32_t& capacity);
 [[noreturn]] void confusionstop(const char* description);
 [[noreturn]] void bufferoverflow();
 

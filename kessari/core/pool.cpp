@@ -11,6 +11,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "runtime/runtime.h"
 #include "quarrow/quarrow.h"
@@ -33,20 +34,61 @@ static T* emptytable(T* old, int32_t capacity) {
   return t;
 }
 
+// The locations 0..SIZE, each array indexed by location, those from FROM
+// on free.
+static void sizelocations(poolstate& p, int32_t from, int32_t size) {
+  p.hashstr = sizetable(p.hashstr, size);
+  p.hashclass = sizetable(p.hashclass, size);
+  p.hashvalue = sizetable(p.hashvalue, size);
+  p.fnclass = sizetable(p.fnclass, size);
+  p.hashlinks = sizetable(p.hashlinks, size);
+  for (int32_t k = from; k <= size; k++) {
+    p.hashstr[k] = 0;
+    p.hashclass[k] = 0;
+    p.hashvalue[k] = 0;
+    p.fnclass[k] = 0;
+    p.hashlinks[k] = hashlink{};
+  }
+}
+
+// Every location's chain is found again from its key, so the locations
+// (which compiled bodies, cite lists and types hold) stay where they are;
+// only the chains change.
+static void rehash(poolstate& p) {
+  p.hashbucket = emptytable(p.hashbucket, p.hashprime);
+  for (int32_t k = p.hashused; k >= 1; k--) {
+    int32_t& head = p.hashbucket[p.hashlinks[k].key % static_cast<uint32_t>(p.hashprime)];
+    p.hashlinks[k].next = head;
+    head = k;
+  }
+}
+
 // Every location starts free.
 void allocatehashtable() {
   poolstate& p = pool();
-  p.hashstr = emptytable(p.hashstr, p.hashsize);
-  p.hashclass = emptytable(p.hashclass, p.hashsize);
-  p.hashvalue = emptytable(p.hashvalue, p.hashsize);
-  p.fnclass = emptytable(p.fnclass, p.hashsize);
-  p.hashlinks = emptytable(p.hashlinks, p.hashsize);
-  p.hashused = p.hashsize + 1;
+  sizelocations(p, 0, p.hashsize);
+  p.hashbucket = emptytable(p.hashbucket, p.hashprime);
+  p.hashused = 0;
+}
+
+// The table doubles when every location is taken, unless KESSARI_HASH_SIZE
+// fixed its size; the chains then spread over the new size's prime.
+static void growhashtable(poolstate& p) {
+  int32_t newsize = 0;
+  if (!growncapacity(p.hashsize, &newsize)) overflowstop("hash size ", p.hashsize);
+  // The note gives the bytes of one location over all five arrays.
+  constexpr int locationbytes = 2 * sizeof(int32_t) + 2 * sizeof(uint8_t) + sizeof(hashlink);
+  logreallocated("hash_table", locationbytes, newsize, p.hashsize);
+  sizelocations(p, p.hashsize + 1, newsize);
+  p.hashsize = newsize;
+  p.hashprime = zhashprimefor(newsize);
+  rehash(p);
 }
 
 poolstate::~poolstate() {
   std::free(strpool);
   std::free(strstart);
+  std::free(hashbucket);
   std::free(hashstr);
   std::free(hashclass);
   std::free(hashvalue);
@@ -65,9 +107,20 @@ void strroom(int32_t n) {
   while (pool().poolptr + n > pool().poolsize) pooloverflow();
 }
 
+// The string table doubles when it is full, unless KESSARI_MAX_STRINGS fixed
+// its size; the new starts are zeroed as at allocation.
+static void growstrings(poolstate& ps) {
+  int32_t newcap = 0;
+  if (!growncapacity(ps.maxstrings, &newcap)) overflowstop("number of strings ", ps.maxstrings);
+  logreallocated("str_start", 4, newcap, ps.maxstrings);
+  ps.strstart = sizetable(ps.strstart, newcap);
+  std::memset(ps.strstart + ps.maxstrings + 1, 0, static_cast<size_t>(newcap - ps.maxstrings) * sizeof(int32_t));
+  ps.maxstrings = newcap;
+}
+
 int32_t makestring() {
   poolstate& ps = pool();
-  if (ps.strptr == ps.maxstrings) overflowstop("number of strings ", ps.maxstrings);
+  if (ps.strptr == ps.maxstrings) growstrings(ps);
   ps.strptr++;
   ps.strstart[ps.strptr] = ps.poolptr;
   return ps.strptr - 1;
@@ -97,69 +150,48 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
     if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] -= 'a' - 'A';
 }
 
-// The first-try location of a text and, in *KEY, a wider hash of it. The
-// keys of a chain are compared before their texts: the first-try location
-// spreads short keys of one pattern poorly, so chains grow long, and most of
-// their strings would otherwise be fetched from the pool only to differ.
-static int32_t firstlocation(const uint8_t* buf, int32_t j, int32_t l, int32_t prime, uint32_t* key) {
-  int32_t h = 0;
-  uint32_t wide = 2166136261u;
-  for (int32_t k = j; k < j + l; k++) {
-    h = h + h + buf[k];
-    while (h >= prime) h -= prime;
-    wide = (wide ^ buf[k]) * 16777619u;
-  }
-  *key = wide;
-  return h + 1;
+// The wide hash of a text (FNV-1a). It picks the text's chain and, kept at
+// each location, lets a lookup skip nearly every text compare on the way:
+// look-alike keys (key0000123, key0000124 ...) spread over all chains, where
+// a shift-and-add remainder would crowd thousands of them into a few.
+static uint32_t widehash(const uint8_t* text, int32_t l) {
+  uint32_t h = 2166136261u;
+  for (int32_t k = 0; k < l; k++) h = (h ^ text[k]) * 16777619u;
+  return h;
 }
 
-// A free location for a collision, taken downwards from the top of the table.
-static int32_t freelocation(poolstate& ps) {
-  do {
-    if (ps.hashused == 1) overflowstop("hash size ", ps.hashsize);
-    ps.hashused--;
-  } while (ps.hashstr[ps.hashused] != 0);
-  return ps.hashused;
-}
-
+// Texts that exist in another class share that class's string: the string of
+// a text is made once, by its first entry.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
   poolstate& ps = pool();
-  uint32_t key;
-  int32_t p = firstlocation(buf, j, l, ps.hashprime, &key);
+  const uint32_t key = widehash(buf + j, l);
   int32_t oldstring = 0;
   ps.hashfound = false;
-  for (;;) {
-    const hashlink link = ps.hashlinks[p];
-    if (link.key == key && ps.hashstr[p] > 0 && zstreqbuf(ps.hashstr[p], buf, j, l)) {
-      if (ps.hashclass[p] == ilk) {
-        ps.hashfound = true;
-        return p;
-      }
-      oldstring = ps.hashstr[p];
+  for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
+    if (ps.hashlinks[p].key != key || !zstreqbuf(ps.hashstr[p], buf, j, l)) continue;
+    if (ps.hashclass[p] == ilk) {
+      ps.hashfound = true;
+      return p;
     }
-    if (link.next != 0) {
-      p = link.next;
-      continue;
-    }
-    if (!insertit) return p;
-    if (ps.hashstr[p] > 0) {
-      int32_t q = freelocation(ps);
-      ps.hashlinks[p].next = q;
-      p = q;
-    }
-    if (oldstring > 0) {
-      ps.hashstr[p] = oldstring;
-    } else {
-      strroom(l);
-      uint8_t* to = ps.strpool + ps.poolptr;
-      for (int32_t k = j; k < j + l; k++) *to++ = buf[k];
-      ps.poolptr += l;
-      ps.hashstr[p] = makestring();
-    }
-    ps.hashclass[p] = ilk;
-    ps.hashlinks[p].key = key;
-    return p;
+    oldstring = ps.hashstr[p];
   }
+  if (!insertit) return 0;
+  if (ps.hashused == ps.hashsize) growhashtable(ps);
+  const int32_t p = ++ps.hashused;
+  if (oldstring > 0) {
+    ps.hashstr[p] = oldstring;
+  } else {
+    strroom(l);
+    uint8_t* to = ps.strpool + ps.poolptr;
+    for (int32_t k = j; k < j + l; k++) *to++ = buf[k];
+    ps.poolptr += l;
+    ps.hashstr[p] = makestring();
+  }
+  ps.hashclass[p] = ilk;
+  int32_t& head = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)];
+  ps.hashlinks[p] = hashlink{key, head};
+  head = p;
+  return p;
 }
 
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {

@@ -55,6 +55,7 @@ void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len);
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 
 // Finds BUF[J .. J+L) in class ILK; enters it when absent and INSERTIT.
+// Returns its location, or 0 when it is absent and not entered.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit);
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
 void zzbuildin(const char* pds, int32_t len, int32_t bltinnum);

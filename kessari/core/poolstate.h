@@ -11,14 +11,17 @@
 namespace kessari {
 
 // Capacities; every table is allocated from the variable in force at start.
+// The string table and the hash table double when full, unless their
+// variable fixed their size.
 inline constexpr int32_t default_maxstrings = 35000;  // strings are numbered 1..maxstrings-1
 inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; grown by this much
 inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
-inline constexpr int32_t default_hashprime = 30011;   // first-try locations are 1..hashprime
+inline constexpr int32_t default_hashprime = 30011;   // chains of the default size
 
 // What a lookup walks, side by side in one place: the wide hash of the
-// string held at a location (to skip most text compares) and the location's
-// chain link, 0 at the chain's end.
+// string held at a location (to skip most text compares, and to find the
+// chain again when the table grows) and the next location of its chain, 0
+// at the chain's end.
 struct hashlink {
   uint32_t key = 0;
   int32_t next = 0;
@@ -36,15 +39,18 @@ struct poolstate : tableowner {
   int32_t poolptr = 0;          // first free byte of strpool
   int32_t strptr = 1;           // number the next string will get
 
-  // Hash table, each array indexed by location 1..hashsize (hashsize + 1 entries).
-  int32_t* hashstr = nullptr;  // string held there, 0 while free
+  // Hash table: locations 1..hashsize, handed out in order and never moved
+  // (other tables hold them), each array indexed by location (hashsize + 1
+  // entries); a text's chain is the one its wide hash picks among hashprime.
+  int32_t* hashbucket = nullptr; // first location of each chain, 0 when empty
+  int32_t* hashstr = nullptr;    // string held there, 0 while free
   uint8_t* hashclass = nullptr;
   int32_t* hashvalue = nullptr;  // meaning depends on the class
   uint8_t* fnclass = nullptr;    // function class of an hclass_stylefn name
   hashlink* hashlinks = nullptr;
-  int32_t hashused = 0;    // lowest location taken for a collision; hashsize + 1 at start
-  bool hashfound = false;  // result of the last zstrlookup
-  int32_t predefloc = 0;   // location entered by the last zpredefine
+  int32_t hashused = 0;          // locations taken, 1..hashused
+  bool hashfound = false;        // result of the last zstrlookup
+  int32_t predefloc = 0;         // location entered by the last zpredefine
 
   // Strings kept from the start-up entries.
   int32_t sauxextension = 0, sbblextension = 0, slogextension = 0, sbstextension = 0, sbibextension = 0;

@@ -1,7 +1,9 @@
 // Reading the capacity variables. Each names one capacity (or the starting
 // size of a growable table); a value that is not a decimal number, or lies
 // below the default or above the capacity's limit, is refused with one line
-// on standard error and the default stays in force.
+// on standard error and the default stays in force. Which variables were
+// taken is kept for the run, so that a stop at a capacity can name the one
+// that set it, and a capacity not set may grow.
 #include "kessari/core/settings.h"
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
 #include "kessari/interp/interpstate.h"
+#include "kessari/interp/output.h"
 #include "quarrow/quarrow.h"
 
 namespace kessari {
@@ -22,6 +25,7 @@ struct capacitysetting {
   int32_t& (*capacity)(runstate&);  // where the run keeps it
   int32_t defaultvalue;
   int32_t limit;
+  int32_t lowest = defaultvalue;  // smallest value taken
 };
 
 // Every nested function run costs a few hundred bytes of the process stack;
@@ -34,10 +38,11 @@ const capacitysetting settings[] = {
     {"KESSARI_HASH_SIZE", [](runstate& r) -> int32_t& { return r.pool.hashsize; }, default_hashsize, maxcapacitysetting},
     {"KESSARI_MAX_CITES", [](runstate& r) -> int32_t& { return r.aux.maxcites; }, default_maxcites, maxcapacitysetting},
     {"KESSARI_AUX_DEPTH", [](runstate& r) -> int32_t& { return r.aux.auxstacksize; }, default_auxstacksize, maxcapacitysetting},
-    {"KESSARI_LIT_STACK", [](runstate& r) -> int32_t& { return r.interp.litstksize; }, default_litstksize, maxcapacitysetting},
+    {"KESSARI_LIT_STACK", [](runstate& r) -> int32_t& { return r.interp.litstksize; }, default_litstksize, largest_litstksize},
     {"KESSARI_SINGLE_FN", [](runstate& r) -> int32_t& { return r.style.singlefnspace; }, default_singlefnspace, maxcapacitysetting},
     {"KESSARI_GLOB_STRS", [](runstate& r) -> int32_t& { return r.interp.maxglobstrs; }, default_maxglobstrs, maxcapacitysetting},
-    {"KESSARI_GLOB_STR_SIZE", [](runstate& r) -> int32_t& { return r.interp.globstrsize; }, default_globstrsize, maxcapacitysetting},
+    {"KESSARI_GLOB_STR_SIZE", [](runstate& r) -> int32_t& { return r.interp.globstrsize; }, default_globstrsize,
+     maxcapacitysetting, smallest_globstrsize},
     {"KESSARI_ENT_STR_SIZE", [](runstate& r) -> int32_t& { return r.db.entstrsize; }, default_entstrsize, maxcapacitysetting},
     {"KESSARI_FN_DEPTH", [](runstate& r) -> int32_t& { return r.interp.maxfndepth; }, default_maxfndepth, maxfndepthsetting},
     {"KESSARI_POOL_SIZE", [](runstate& r) -> int32_t& { return r.pool.poolsize; }, default_poolsize, maxcapacitysetting},
@@ -46,7 +51,12 @@ const capacitysetting settings[] = {
     {"KESSARI_WIZ_FN_SPACE", [](runstate& r) -> int32_t& { return r.style.wizfnspace; }, default_wizfnspace, maxcapacitysetting},
     {"KESSARI_ENT_INTS", [](runstate& r) -> int32_t& { return r.db.maxentints; }, default_maxentints, maxcapacitysetting},
     {"KESSARI_ENT_STRS", [](runstate& r) -> int32_t& { return r.db.maxentstrs; }, default_maxentstrs, maxcapacitysetting},
+    // A line must hold the lowest break position and a few bytes after it.
+    {"KESSARI_MAX_PRINT_LINE", [](runstate& r) -> int32_t& { return r.out.maxprintline; }, default_maxprintline,
+     maxcapacitysetting, minprintline + 3},
 };
+constexpr size_t numsettings = sizeof settings / sizeof settings[0];
+static_assert(numsettings <= 32, "the run keeps one bit per setting");
 
 bool isdigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -78,18 +88,21 @@ bool isprime(int32_t n) {
 
 }  // namespace
 
-int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t limit,
-                       std::string* message) {
+int32_t zcapacityvalue(const char* name, const char* value, int32_t defaultvalue, int32_t lowest,
+                       int32_t limit, std::string* message) {
   int64_t v = 0;
   const char* why = nullptr;
-  std::string above;
+  std::string bound;
   if (!decimalvalue(value, &v)) {
     why = "is not a decimal number";
-  } else if (v < defaultvalue) {
+  } else if (v < lowest && lowest == defaultvalue) {
     why = "is below the default";
+  } else if (v < lowest) {
+    bound = "is below the smallest allowed, " + std::to_string(lowest);
+    why = bound.c_str();
   } else if (v > limit) {
-    above = "is above the largest allowed, " + std::to_string(limit);
-    why = above.c_str();
+    bound = "is above the largest allowed, " + std::to_string(limit);
+    why = bound.c_str();
   } else {
     return static_cast<int32_t>(v);
   }
@@ -105,16 +118,43 @@ int32_t zhashprimefor(int32_t size) {
 }
 
 void readcapacities() {
-  for (const capacitysetting& s : settings) {
+  driver().capacitiesset = 0;
+  for (size_t i = 0; i < numsettings; i++) {
+    const capacitysetting& s = settings[i];
     int32_t& capacity = s.capacity(currentrun.state);
     capacity = s.defaultvalue;
     const char* value = quarrow::getvar(s.name);
     if (!value) continue;
     std::string message;
-    capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.limit, &message);
-    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    capacity = zcapacityvalue(s.name, value, s.defaultvalue, s.lowest, s.limit, &message);
+    if (!message.empty())
+      std::fprintf(stderr, "%s\n", message.c_str());
+    else
+      driver().capacitiesset |= 1u << i;
   }
   pool().hashprime = zhashprimefor(pool().hashsize);
+}
+
+// The largest value CAPACITY may grow to: its setting's limit.
+int32_t growthlimit(const int32_t& capacity) {
+  for (const capacitysetting& s : settings)
+    if (&s.capacity(currentrun.state) == &capacity) return s.limit;
+  return maxcapacitysetting;
+}
+
+bool growncapacity(const int32_t& capacity, int32_t* newcap) {
+  const int32_t limit = growthlimit(capacity);
+  if (settingvariable(capacity) || capacity >= limit) return false;
+  *newcap = capacity < limit / 2 ? (capacity > 0 ? 2 * capacity : 1) : limit;
+  return true;
+}
+
+const char* settingvariable(const int32_t& capacity) {
+  for (size_t i = 0; i < numsettings; i++) {
+    const bool taken = driver().capacitiesset >> i & 1;
+    if (taken && &settings[i].capacity(currentrun.state) == &capacity) return settings[i].name;
+  }
+  return nullptr;
 }
 
 }  // namespace kessari

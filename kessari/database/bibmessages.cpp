@@ -121,7 +121,7 @@ void hashciteconfusion() { confusionstop("Cite hash error"); }
 
 // The key that would be one too many is the one at citeloc.
 void zcheckciteoverflow(int32_t c) {
-  if (c < aux().maxcites) return;
+  if (c < aux().maxcites || growcitetables()) return;
   zprintapoolstr(pool().hashstr[aux().citeloc]);
   printtext(" is the key:");
   printanewline();

@@ -9,7 +9,7 @@
 
 namespace kessari {
 
-int32_t undefinedtype() { return pool().hashsize + 1; }
+int32_t undefinedtype() { return INT32_MAX; }
 
 void allocatedbtables() {
   dbstate& d = db();
@@ -27,6 +27,18 @@ void allocatedbtables() {
 void growpreambles(int32_t newcap) {
   logreallocated("s_preamble", 4, newcap, aux().maxbibfiles);
   db().spreamble = sizetable(db().spreamble, newcap);
+}
+
+void growdbcitetables(int32_t newcap) {
+  dbstate& d = db();
+  d.citeinfo = sizetable(d.citeinfo, newcap);
+  d.typelist = sizetable(d.typelist, newcap);
+  d.entryexists = sizetable(d.entryexists, newcap);
+  for (int32_t c = aux().maxcites; c <= newcap; c++) {
+    d.citeinfo[c] = 0;
+    d.typelist[c] = emptytype;
+    d.entryexists[c] = false;
+  }
 }
 
 dbstate::~dbstate() {

@@ -81,5 +81,8 @@ struct dbstate : tableowner {
 void allocatedbtables();
 // Grows the preamble texts with the database files, to NEWCAP + 1 entries.
 void growpreambles(int32_t newcap);
+// Grows the three per-citation tables with the cite list, to NEWCAP + 1
+// entries, the new ones empty (no count, no type, no entry).
+void growdbcitetables(int32_t newcap);
 
 }  // namespace kessari

@@ -33,9 +33,10 @@ bool eatbibwhiteorreport() {
   return false;
 }
 
-// Appends C to the value; a value longer than the buffer is an error.
+// Appends C to the value; a value longer than the buffer is an error when
+// the buffer can't grow.
 static bool appendchar(uint8_t c) {
-  if (db().exbufptr == buf().bufsize) {
+  if (db().exbufptr == buf().bufsize && !growbuffers()) {
     bibfieldtoolongprint();
     return false;
   }

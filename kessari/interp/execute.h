@@ -16,7 +16,6 @@ namespace kessari {
 // stay readable until the pool is written again). Push and pop are defined
 // here so that every built-in gets them without a call; their rare paths
 // are out of line.
-[[noreturn]] void litstackoverflow();
 // An empty pop leaves *POPLIT as it was; its kind says there is no value.
 void popemptystack(int32_t* poplit, uint8_t* poptype);
 [[noreturn]] void nontoptopstring();
@@ -28,7 +27,7 @@ inline void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
   interpstate& in = interp();
   in.litstack[in.litstkptr] = pushlt;
   in.litstktype[in.litstkptr] = pushtype;
-  if (in.litstkptr == in.litstksize) litstackoverflow();
+  if (in.litstkptr == in.litstksize) growlitstack();
   in.litstkptr++;
 }
 

@@ -19,9 +19,15 @@ inline constexpr uint8_t litkind_fn = 2;       // a hash location
 inline constexpr uint8_t litkind_missing = 3;  // string number of a missing field's name
 inline constexpr uint8_t litkind_empty = 4;    // what a pop from an empty stack gives
 
-inline constexpr int32_t default_litstksize = 100;    // literal stack
-inline constexpr int32_t default_maxglobstrs = 20;    // string global variables
-inline constexpr int32_t default_globstrsize = 3000;  // bytes of one string global
+inline constexpr int32_t default_litstksize = 100;      // literal stack
+inline constexpr int32_t default_maxglobstrs = 20;      // string global variables
+inline constexpr int32_t default_globstrsize = 20000;   // bytes of one string global
+// The string-global size styles were long written for; a setting may still
+// ask for it, so that a style's results under the older size can be had.
+inline constexpr int32_t smallest_globstrsize = 3000;
+// A push loop that never pops ends here instead of taking all memory; real
+// styles stay below a few hundred entries.
+inline constexpr int32_t largest_litstksize = 1 << 20;
 // Function runs nest (a body runs another function); beyond this depth the
 // run stops, so that a style calling itself endlessly can't exhaust the stack.
 inline constexpr int32_t default_maxfndepth = 1000;
@@ -64,5 +70,11 @@ extern const std::array<int32_t, 256> charwidth;
 int32_t controlseqwidth(int32_t cs, uint8_t first);
 
 void allocateinterptables();
+// Doubles the literal stack, its entries kept, unless KESSARI_LIT_STACK fixed
+// its size: then the run stops.
+void growlitstack();
+// Doubles the number of string globals, the new ones empty, unless
+// KESSARI_GLOB_STRS fixed it; false when it stays.
+bool growglobalstrs();
 
 }  // namespace kessari

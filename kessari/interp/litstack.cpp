@@ -13,7 +13,6 @@
 
 namespace kessari {
 
-void litstackoverflow() { overflowstop("literal-stack size ", interp().litstksize); }
 
 void popemptystack(int32_t* /*poplit*/, uint8_t* poptype) {
   printtext("You can't pop an empty literal stack");
@@ -40,7 +39,7 @@ void addpoolbufandpush() {
 void zaddbufpool(int32_t s) {
   int32_t p = pool().strstart[s];
   int32_t end = pool().strstart[s + 1];
-  if (interp().exbuflength + (end - p) > buf().bufsize) bufferoverflow();
+  if (interp().exbuflength + (end - p) > buf().bufsize) bufferroom(interp().exbuflength + (end - p));
   std::memcpy(buf().exbuf + interp().exbuflength, pool().strpool + p, static_cast<size_t>(end - p));
   interp().exbuflength += end - p;
 }

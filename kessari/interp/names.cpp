@@ -38,7 +38,7 @@ bool isletter(uint8_t c) { return lexclass[c] == lexalpha; }
 bool iseuccomma(uint8_t second) { return second == 0xA2 || second == 0xA4; }
 
 void appendbyte(uint8_t c) {
-  if (interp().exbuflength >= buf().bufsize) bufferoverflow();
+  if (interp().exbuflength >= buf().bufsize) bufferroom(interp().exbuflength + 1);
   buf().exbuf[interp().exbuflength++] = c;
 }
 
@@ -555,6 +555,8 @@ void xformatname() {
   }
   interp().exbuflength = 0;
   zaddbufpool(list);
+  // The token tables follow the buffers, which the copy may have grown.
+  if (names().nametoksize < buf().bufsize + 1) allocatenametables();
   int32_t end = selectname(list, index);
   end = trimname(list, index, end);
   splittokens(list, index, db().exbufxptr, end);

@@ -3,7 +3,9 @@
 // goes through xchr and the code-converting output of the file.
 #include "kessari/interp/output.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -15,69 +17,84 @@
 
 namespace kessari {
 
-void allocateoutbuf() { out().outbuf = allocatebuffer(out().outbuf, buf().bufsize); }
+void allocateoutbuf() {
+  out().outbuf = allocatebuffer(out().outbuf, buf().bufsize);
+  out().outbufsize = buf().bufsize;
+}
 
 outputstate::~outputstate() { std::free(outbuf); }
 
 namespace {
 
 
-// The pending text becomes PREFIX spaces followed by bytes FROM..END-1.
-void keeppending(int32_t prefix, int32_t from, int32_t end) {
-  int32_t to = 0;
-  while (to < prefix) out().outbuf[to++] = ' ';
-  for (int32_t p = from; p < end; p++) out().outbuf[to++] = out().outbuf[p];
-  out().outbuflength = to;
+// Writes bytes FROM..TO-1 of the buffer as a line, without their trailing
+// white space; a line of white space only is not written at all.
+void writeline(int32_t from, int32_t to) {
+  const uint8_t* const b = out().outbuf;
+  while (to > from && iswhite(b[to - 1])) to--;
+  if (to == from) return;
+  kstream* const bbl = driver().bblfile.get();
+  for (int32_t p = from; p < to; p++) kessari_putc(xchr[b[p]], bbl);
+  kessari_putc('\n', bbl);
 }
 
-// White space at P (minprintline..maxprintline): the line ends before it, the
-// byte itself is dropped and the rest continues indented.
-void breakatwhite(int32_t p, int32_t end) {
-  out().outbuflength = p;
-  outputbblline();
-  keeppending(continuationindent, p + 1, end);
+// Where the line that starts at FROM ends, for pending text up to END: at
+// the last white space of positions minprintline..maxprintline of the line,
+// or else at the first white space after them, which makes the line longer
+// than maxprintline but never cuts a word (a "%" there would be taken
+// literally inside a URL or a cite key). -1 when there is no white space yet.
+// The bytes from FROM up to SEARCHED were looked at by an earlier call and
+// hold no break, so a long word that grows piece by piece is searched once.
+int32_t findbreak(int32_t from, int32_t end, int32_t searched) {
+  const uint8_t* const b = out().outbuf;
+  const int32_t width = out().maxprintline;
+  if (searched <= from + width)
+    for (int32_t p = from + width; p >= from + minprintline; p--)
+      if (iswhite(b[p])) return p;
+  for (int32_t p = std::max(from + width + 1, searched); p < end; p++)
+    if (iswhite(b[p])) return p;
+  return -1;
 }
 
-// No white space to break at: the line holds q - 1 bytes and "%", where q
-// keeps a two-byte character lying on positions 77 and 78 whole for the next
-// line. The byte that "%" stands in for starts the next line.
-void breakbyforce(int32_t end) {
-  int32_t pos = 0;
-  while (pos < maxprintline - 1) pos += out().outbuf[pos] > 127 ? 2 : 1;
-  int32_t q = pos == maxprintline ? maxprintline - 1 : maxprintline;
-  uint8_t saved = out().outbuf[q - 1];
-  out().outbuf[q - 1] = '%';
-  out().outbuflength = q;
-  outputbblline();
-  out().outbuf[q - 1] = saved;
-  keeppending(0, q - 1, end);
+// The pending text and N more bytes fit: the buffers grow with it, or the
+// run stops when their size was set.
+void outroom(int32_t n) {
+  if (n <= out().outbufsize) return;
+  bufferroom(n, "output buffer size ");
+  allocateoutbuf();
 }
 
 }  // namespace
 
 void outputbblline() {
-  if (out().outbuflength != 0) {
-    while (out().outbuflength > 0 && iswhite(out().outbuf[out().outbuflength - 1])) out().outbuflength--;
-    if (out().outbuflength == 0) return;
-    for (out().outbufptr = 0; out().outbufptr < out().outbuflength; out().outbufptr++) kessari_putc(xchr[out().outbuf[out().outbufptr]], driver().bblfile.get());
-  }
-  kessari_putc('\n', driver().bblfile.get());
+  if (out().outbuflength == 0)
+    kessari_putc('\n', driver().bblfile.get());
+  else
+    writeline(0, out().outbuflength);
   out().outbuflength = 0;
 }
 
+// The lines are written from the buffer where they stand; the white space
+// that ends a line and the byte before it, already written, become the
+// indentation of the continuation, so each break costs no move of the rest.
 void zaddoutpool(int32_t s) {
-  int32_t len = length(s);
-  if (out().outbuflength + len > buf().bufsize) overflowstop("output buffer size ", buf().bufsize);
-  for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++) out().outbuf[out().outbuflength++] = pool().strpool[p];
-  while (out().outbuflength > maxprintline) {
-    int32_t end = out().outbuflength;
-    int32_t p = maxprintline;
-    while (!iswhite(out().outbuf[p]) && p >= minprintline) p--;
-    if (p >= minprintline)
-      breakatwhite(p, end);
-    else
-      breakbyforce(end);
+  const int32_t len = length(s);
+  outroom(out().outbuflength + len);
+  uint8_t* const b = out().outbuf;
+  int32_t searched = out().outbuflength;
+  std::memcpy(b + out().outbuflength, pool().strpool + pool().strstart[s], static_cast<size_t>(len));
+  const int32_t end = out().outbuflength + len;
+  int32_t from = 0;
+  while (end - from > out().maxprintline) {
+    int32_t p = findbreak(from, end, searched);
+    if (p < 0) break;
+    writeline(from, p);
+    from = p + 1 - continuationindent;
+    std::memset(b + from, ' ', continuationindent);
+    searched = from;
   }
+  std::memmove(b, b + from, static_cast<size_t>(end - from));
+  out().outbuflength = end - from;
 }
 
 }  // namespace kessari

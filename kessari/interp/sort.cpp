@@ -9,6 +9,7 @@
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
+#include "kessari/japanese/kessariextra.h"
 #include "kessari/style/stylestate.h"
 
 namespace kessari {
@@ -44,9 +45,18 @@ int32_t medianofthree(int32_t leftend, int32_t rightend) {
 
 }  // namespace
 
+// Keys holding characters of the run's extra cells compare those by code
+// point (so that the order doesn't depend on which was met first); with no
+// such cells the keys compare byte by byte.
 bool zlessthan(int32_t arg1, int32_t arg2) {
   const uint8_t* k1 = sortkey(arg1);
   const uint8_t* k2 = sortkey(arg2);
+  if (!kanji().cells.codepoint.empty()) {
+    int order = compare_texts(kanji().cells, k1, k2, entstrend);
+    if (order != 0) return order < 0;
+    if (arg1 == arg2) confusionstop("Duplicate sort key");
+    return arg1 < arg2;
+  }
   for (int32_t i = 0;; i++) {
     if (k1[i] == entstrend) {
       if (k2[i] != entstrend) return true;

@@ -13,6 +13,7 @@
 #include "kessari/core/scan.h"
 #include "kessari/interp/execute.h"
 #include "kessari/interp/interpstate.h"
+#include "kessari/japanese/kessariextra.h"
 
 namespace kessari {
 
@@ -502,9 +503,19 @@ void xiskanjistr() {
     zpushlitstk(0, litkind_int);
     return;
   }
+  // A two-byte character counts unless it stands for a letter or sign of
+  // another script that the run keeps in an extra cell (é, a dash, a byte).
   int32_t found = 0;
-  for (int32_t k = pool().strstart[s]; k < pool().strstart[s + 1]; k++)
-    if (pool().strpool[k] >= 0x80) found = 1;
+  const uint8_t* text = pool().strpool;
+  const int32_t end = pool().strstart[s + 1];
+  for (int32_t k = pool().strstart[s]; k < end; k++) {
+    if (text[k] < 0x80) continue;
+    if (k + 1 < end && !cell_is_cjk(kanji().cells, text[k] * 256 + text[k + 1])) {
+      k++;
+      continue;
+    }
+    found = 1;
+  }
   zpushlitstk(found, litkind_int);
 }
 

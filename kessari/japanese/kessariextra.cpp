@@ -1,8 +1,12 @@
 // The code-converting streams: the codes chosen at start, the per-code line
 // readers that bring every input line into the line buffer in EUC, and the
 // per-code byte writers that turn the internal EUC text into a stream's code.
+// With the auto setting an input file's code is found at its first byte
+// above 127 or ESC, and the first auxiliary or database file that holds
+// such bytes gives its code to the log and the bibliography.
 #include "kessari/japanese/kessariextra.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,8 +15,12 @@
 #endif
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/messages.h"
 #include "kessari/core/run.h"
+#include "kessari/japanese/codedetect.h"
+#include "kessari/japanese/jisunicode.h"
 #include "kessari/japanese/kanji.h"
+#include "kessari/japanese/utf8.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
 
@@ -21,8 +29,8 @@ namespace kessari {
 namespace {
 
 constexpr int esc = 0x1B;
-constexpr int last_code = 20;          // codes are 1..last_code
-constexpr int32_t checked_substitute = 0xA2A3;
+constexpr int32_t checked_substitute = substitute_euc;
+constexpr uint32_t byte_order_mark = 0xFEFF;
 
 // Final bytes of the escapes a JIS code writes: after ESC $ and after ESC (.
 struct jis_escapes {
@@ -51,6 +59,22 @@ bool refill(kstream* s) {
   return s->inlen > 0;
 }
 
+// Makes at least N bytes of S stand ready in its buffer from `inpos` on, as
+// far as the file has them: the bytes not yet taken move to the front and
+// the rest of the buffer is filled (N is at most the buffer's size).
+void read_ahead(kstream* s, int32_t n) {
+  if (s->inlen - s->inpos >= n || !s->file) return;
+  if (s->inbuf.empty()) s->inbuf.resize(inbufsize + bufferslack);
+  std::memmove(s->inbuf.data(), s->inbuf.data() + s->inpos, static_cast<size_t>(s->inlen - s->inpos));
+  s->inlen -= s->inpos;
+  s->inpos = 0;
+  while (s->inlen < static_cast<int32_t>(inbufsize)) {
+    size_t got = std::fread(s->inbuf.data() + s->inlen, 1, inbufsize - static_cast<size_t>(s->inlen), s->file);
+    if (got == 0) break;
+    s->inlen += static_cast<int32_t>(got);
+  }
+}
+
 // The bytes of a stream, one at a time, from its read-ahead buffer.
 struct byte_source {
   explicit byte_source(kstream* stream) : s(stream) {}
@@ -74,21 +98,32 @@ bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
 
 // The line being read: its bytes go to `buffer`, their count is kept here and
 // handed to `last` when the line ends (a local count keeps the byte loop
-// free of a store to the global for every byte).
+// free of a store to the global for every byte). A line longer than the
+// buffer grows the buffers, unless their size is fixed.
 struct line_sink {
-  uint8_t* const bytes = buf().buffer;
-  const int32_t size = buf().bufsize;
+  uint8_t* bytes = buf().buffer;
+  int32_t size = buf().bufsize;
   int32_t n = buf().last;
   ~line_sink() { buf().last = n; }
-  bool full() const { return n >= size; }
-  bool no_room_for_pair() const { return n > size - 2; }
+  bool room(int32_t k) {
+    while (n > size - k) {
+      if (!growbuffers()) return false;
+      bytes = buf().buffer;
+      size = buf().bufsize;
+    }
+    return true;
+  }
+  bool full() { return !room(1); }
+  bool no_room_for_pair() { return !room(2); }
   void store(int byte) { bytes[n++] = static_cast<uint8_t>(byte); }
+  void store_pair(int32_t code) {
+    store((code >> 8) & 0xFF);
+    store(code & 0xFF);
+  }
   // Rows that JIS X 0208 leaves empty and malformed pairs become one character.
   void store_checked_euc(int32_t code) {
     bool kept = (code >= 0xA100 && code <= 0xA8FF) || (code >= 0xB000 && code <= 0xF4FF);
-    if (!kept) code = checked_substitute;
-    store((code >> 8) & 0xFF);
-    store(code & 0xFF);
+    store_pair(kept ? code : checked_substitute);
   }
 };
 
@@ -137,13 +172,52 @@ void store_plain_run(byte_source& in, line_sink& line) {
   s->inpos += static_cast<int32_t>(p);
 }
 
-// What read_line returns for a line that filled the buffer before its end.
+// What read_line returns for a line that filled the buffer before its end,
+// and, reading for the auto setting, at the file's first byte above 127 or
+// ESC (which stays unread).
 constexpr int filled_up = -2;
+constexpr int code_needed = -3;
 
-// One line of any code: JIS escapes everywhere, high-bit pairs taken as EUC,
-// or as Shift_JIS when SJIS is set. Returns the byte that ended the loop (a
-// line end, the end of the file, or another byte when the line did not fit).
-int read_line(kstream* s, bool sjis) {
+// How the bytes above 127 of a file are read outside JIS escapes.
+enum class high_bytes { euc, sjis, utf8, western, undecided };
+
+// CELL as the reader of S was given it; a new one notes where it was read.
+int32_t extra_cell(kstream* s, int32_t cell) {
+  if (cell < 0) overflowstop("number of characters outside JIS X 0208 ", extra_cell_capacity);
+  if (kanji().cells.origin.size() < kanji().cells.codepoint.size())
+    kanji().cells.origin.resize(kanji().cells.codepoint.size(), s->name + ", line " + std::to_string(s->lines));
+  return cell;
+}
+
+// The cell of a byte kept as it was read.
+int32_t kept_byte_cell(kstream* s, int byte) {
+  return extra_cell(s, cell_for_raw_byte(kanji().cells, static_cast<uint8_t>(byte)));
+}
+
+// A UTF-8 character whose first byte LEAD has been read: its cell; a byte
+// that begins no valid character is kept as it is, and the line is noted.
+// A byte-order mark that opens the file (AT_START) is dropped: 0.
+int32_t utf8_cell(kstream* s, int lead, bool at_start) {
+  read_ahead(s, 3);
+  uint8_t bytes[4] = {static_cast<uint8_t>(lead)};
+  int32_t have = std::min(3, s->inlen - s->inpos);
+  std::memcpy(bytes + 1, s->inbuf.data() + s->inpos, static_cast<size_t>(have));
+  uint32_t cp = 0;
+  int len = utf8_decode(bytes, static_cast<size_t>(have + 1), &cp);
+  if (len >= 2) {
+    s->inpos += len - 1;
+    if (cp == byte_order_mark && at_start) return 0;
+    return extra_cell(s, cell_for_codepoint(kanji().cells, cp));
+  }
+  if (s->invalid_from_line == 0) s->invalid_from_line = s->lines;
+  return kept_byte_cell(s, lead);
+}
+
+// One line of any code: JIS escapes everywhere, bytes above 127 as HIGH
+// says. Returns the byte that ended the loop (a line end, the end of the
+// file, or another byte when the line did not fit), or code_needed.
+int read_line(kstream* s, high_bytes high) {
+  const bool sjis = high == high_bytes::sjis;
   kanji_stream_state& st = s->state;
   byte_source in(s);
   line_sink line;
@@ -157,8 +231,17 @@ int read_line(kstream* s, bool sjis) {
     if (c == '\n' || c == EOF) break;
     switch (st.mode) {
       case kmode_single:
+        if (high == high_bytes::undecided && (c == esc || c >= 0x80)) {
+          s->inpos--;  // the byte that decides is read again in the file's code
+          return code_needed;
+        }
         if (c == esc) {
           if (read_escape(in)) st.mode = kmode_jis;
+        } else if (c >= 0x80 && (high == high_bytes::utf8 || high == high_bytes::western)) {
+          if (line.no_room_for_pair()) return c;
+          const bool file_start = s->lines == 1 && line.n == 0;
+          int32_t cell = high == high_bytes::utf8 ? utf8_cell(s, c, file_start) : kept_byte_cell(s, c);
+          if (cell) line.store_pair(cell);
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_pair_pending;
@@ -195,8 +278,31 @@ int read_line(kstream* s, bool sjis) {
   return c;
 }
 
-int read_euc_line(kstream* s) { return read_line(s, false); }
-int read_sjis_line(kstream* s) { return read_line(s, true); }
+int read_euc_line(kstream* s) { return read_line(s, high_bytes::euc); }
+int read_sjis_line(kstream* s) { return read_line(s, high_bytes::sjis); }
+int read_utf8_line(kstream* s) { return read_line(s, high_bytes::utf8); }
+int read_western_line(kstream* s) { return read_line(s, high_bytes::western); }
+
+void decide_output(int code) {
+  output_following& followers = kanji().followers;
+  followers.decided = true;
+  followers.code = code == code_western ? code_utf8 : code;
+  for (kstream* o : followers.streams) set_stream_code(o, followers.code);
+  followers.streams.clear();
+}
+
+// Auto: ASCII as it comes; at the first byte above 127 or ESC the file's
+// code is found from the bytes ahead, and the line goes on in that code.
+int read_auto_line(kstream* s) {
+  int c = read_line(s, high_bytes::undecided);
+  if (c != code_needed) return c;
+  read_ahead(s, static_cast<int32_t>(detection_window));
+  int code = detect_code(s->inbuf.data() + s->inpos, static_cast<size_t>(s->inlen - s->inpos));
+  set_stream_code(s, code);
+  if (s->decides_output && !kanji().followers.decided) decide_output(code);
+  if (kanji().reporters.code_found) kanji().reporters.code_found(*s, code);
+  return s->state.reader(s);
+}
 
 void put_pair(int32_t code, FILE* f) {
   putc((code >> 8) & 0xFF, f);
@@ -209,13 +315,26 @@ void put_escape(char intermediate, char final, FILE* f) {
   putc(final, f);
 }
 
+// The cell a Japanese code writes for the pair EUC: the pair itself, but
+// for an extra cell of the run the JIS cell of a variant, or else the
+// substitute, the character then noted as one this code cannot hold.
+int32_t japanese_cell(int32_t euc, kstream* s) {
+  if (!extra_row(euc >> 8)) return euc;
+  uint32_t meaning = cell_meaning(kanji().cells, euc);
+  if (meaning == 0) return euc;
+  int32_t jis = cell_in_jis(kanji().cells, euc);
+  if (jis) return jis;
+  if (kanji().cells.reported.insert(meaning).second) s->unwritable.push_back(meaning);
+  return checked_substitute;
+}
+
 // JIS: one escape opens a run of two-byte characters, one closes it before
 // the next single byte.
 void write_jis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   const jis_escapes& escapes = jis_esc_tab[st.code];
   if (st.mode == kmode_jis_pending) {
-    put_pair(EUCtoJIS(st.pending * 256 + byte), s->file);
+    put_pair(EUCtoJIS(japanese_cell(st.pending * 256 + byte, s)), s->file);
     st.mode = kmode_jis;
   } else if (byte & 0x80) {
     if (st.mode == kmode_single) put_escape('$', escapes.open, s->file);
@@ -231,7 +350,7 @@ void write_jis(int byte, kstream* s) {
 void write_sjis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   if (st.mode == kmode_pair_pending) {
-    put_pair(EUCtoSJIS(st.pending * 256 + byte), s->file);
+    put_pair(EUCtoSJIS(japanese_cell(st.pending * 256 + byte, s)), s->file);
     st.mode = kmode_single;
   } else if (byte & 0x80) {
     st.pending = static_cast<uint8_t>(byte);
@@ -241,7 +360,44 @@ void write_sjis(int byte, kstream* s) {
   }
 }
 
-void write_euc(int byte, kstream* s) { putc(byte, s->file); }
+void write_euc(int byte, kstream* s) {
+  kanji_stream_state& st = s->state;
+  if (st.mode == kmode_pair_pending) {
+    put_pair(japanese_cell(st.pending * 256 + byte, s), s->file);
+    st.mode = kmode_single;
+  } else if ((byte & 0x80) && !kanji().cells.codepoint.empty()) {
+    // Only a run with extra cells has pairs to look at; otherwise every byte passes.
+    st.pending = static_cast<uint8_t>(byte);
+    st.mode = kmode_pair_pending;
+  } else {
+    putc(byte, s->file);
+  }
+}
+
+// UTF-8: each pair as the character its cell stands for (a kept byte as it
+// was read, a cell that holds nothing as the substitute).
+void write_utf8(int byte, kstream* s) {
+  kanji_stream_state& st = s->state;
+  if (st.mode != kmode_pair_pending) {
+    if (byte & 0x80) {
+      st.pending = static_cast<uint8_t>(byte);
+      st.mode = kmode_pair_pending;
+    } else {
+      putc(byte, s->file);
+    }
+    return;
+  }
+  st.mode = kmode_single;
+  uint32_t meaning = cell_meaning(kanji().cells, st.pending * 256 + byte);
+  if (meaning & raw_byte_mark) {
+    putc(static_cast<int>(meaning & 0xFF), s->file);
+    return;
+  }
+  if (meaning == 0) meaning = jis_codepoint(checked_substitute);
+  uint8_t bytes[4];
+  int len = utf8_encode(meaning, bytes);
+  std::fwrite(bytes, 1, static_cast<size_t>(len), s->file);
+}
 
 using reader_fn = int (*)(kstream*);
 using writer_fn = void (*)(int, kstream*);
@@ -251,33 +407,42 @@ struct code_routines {
   writer_fn writer;
 };
 
-// Per code 0..last_code; a code is legal when it has both routines.
-constexpr code_routines kanji_routines(int code) {
+// Per code; the stream codes have both routines, an auto-read input file
+// the reader that finds its code.
+code_routines kanji_routines(int code) {
   if (code >= 1 && code <= 6) return {read_euc_line, write_jis};
-  if (code == 10) return {read_sjis_line, write_sjis};
-  if (code == 20) return {read_euc_line, write_euc};
+  if (code == code_sjis) return {read_sjis_line, write_sjis};
+  if (code == code_euc) return {read_euc_line, write_euc};
+  if (code == code_utf8) return {read_utf8_line, write_utf8};
+  if (code == code_western) return {read_western_line, write_utf8};
+  if (code == code_auto) return {read_auto_line, write_utf8};
   return {nullptr, nullptr};
 }
 
-bool legal_code(int code) {
-  return code >= 1 && code <= last_code && kanji_routines(code).reader && kanji_routines(code).writer;
+// The code TEXT names, or FALLBACK with MESSAGE (about its number, or the
+// text itself when it is no number) when it names none.
+int code_from_setting(const char* text, const char* message, int fallback) {
+  int code = code_from_text(text);
+  if (code != code_unknown) return code;
+  std::fprintf(stderr, message, numeric_setting(text) ? std::to_string(std::atoi(text)).c_str() : text);
+  return fallback;
 }
 
-// The code named by VARIABLE, or the default (with MESSAGE) when illegal.
-int code_from_variable(const char* variable, const char* message) {
-  const char* value = quarrow::getvar(variable);
-  if (!value) return default_kanji_code;
-  int code = std::atoi(value);
-  if (legal_code(code)) return code;
-  std::fprintf(stderr, message, code);
-  return default_kanji_code;
-}
+const char* getenv_value(const char* name) { return quarrow::getvar(name); }
 
 kstream* new_stream(FILE* f) {
   kstream* s = new kstream;
   s->file = f;
+  s->name = nameoffile + 1;
   set_stream_code(s, kanji().kanji_file_code);
   return s;
+}
+
+void report_unwritable(kstream* s) {
+  std::vector<uint32_t> met;
+  met.swap(s->unwritable);
+  if (kanji().reporters.unwritable)
+    for (uint32_t cp : met) kanji().reporters.unwritable(cp, s->state.code);
 }
 
 }  // namespace
@@ -292,7 +457,7 @@ kanjistate::kanjistate() {
 }
 
 void set_stream_code(kstream* s, int code) {
-  code_routines routines = code >= 1 && code <= last_code ? kanji_routines(code) : code_routines{};
+  code_routines routines = kanji_routines(code);
   s->state.code = static_cast<uint8_t>(code);
   s->state.mode = kmode_single;
   s->state.pending = 0;
@@ -300,17 +465,31 @@ void set_stream_code(kstream* s, int code) {
   s->state.writer = routines.writer;
 }
 
-void initkanji() {
-  kanji().kanji_file_code = code_from_variable("BIBFILECODE", "Kanji File Code:%d is illegal. I'll use system default\n");
-  kanji().kanji_term_code = code_from_variable("BIBTERMCODE", "Kanji Term Code:%d is illegal. I'll use system default\n");
-  set_stream_code(kessari_stdout(), kanji().kanji_term_code);
-  set_stream_code(kessari_stderr(), kanji().kanji_term_code);
+void initkanji(const char* kanji_option) {
+  const char* file_setting = kanji_option ? kanji_option : quarrow::getvar("BIBFILECODE");
+  const char* term_setting = quarrow::getvar("BIBTERMCODE");
+  const int locale_code = locale_term_code(getenv_value);
+  kanjistate& k = kanji();
+  k.kanji_file_code = code_auto;
+  if (file_setting)
+    k.kanji_file_code =
+        code_from_setting(file_setting, "Kanji File Code:%s is illegal. I'll use system default\n", code_auto);
+  k.kanji_term_code = locale_code;
+  if (term_setting)
+    k.kanji_term_code =
+        code_from_setting(term_setting, "Kanji Term Code:%s is illegal. I'll use system default\n", locale_code);
+  if (k.kanji_term_code == code_auto) k.kanji_term_code = locale_code;
+  set_stream_code(kessari_stdout(), k.kanji_term_code);
+  set_stream_code(kessari_stderr(), k.kanji_term_code);
+  k.cells = unicode_cells{};
+  k.followers = output_following{};
 }
 
 bool kessari_open_input(ownedstream& place, int kind, const char* mode) {
   FILE* f = nullptr;
   bool opened = open_input(&f, kind, mode);
   place.reset(opened ? new_stream(f) : nullptr);
+  if (opened) place->decides_output = kanji().kanji_file_code == code_auto && kind != quarrow::kind_bst;
   return opened;
 }
 
@@ -318,11 +497,21 @@ bool kessari_open_output(ownedstream& place, const char* mode) {
   FILE* f = nullptr;
   bool opened = open_output(&f, mode);
   place.reset(opened ? new_stream(f) : nullptr);
+  output_following& followers = kanji().followers;
+  if (opened && kanji().kanji_file_code == code_auto) {
+    set_stream_code(place.get(), followers.code);
+    if (!followers.decided) followers.streams.push_back(place.get());
+  }
   return opened;
 }
 
 void kessari_close(kstream* s) {
   if (!s) return;
+  // Characters of a last line without its line end are not reported: the
+  // stream's owner may be the log, which is going away (the bibliography
+  // drops such a line anyway, and the log's lines all end).
+  auto& following = kanji().followers.streams;
+  following.erase(std::remove(following.begin(), following.end(), s), following.end());
   aclose(s->file);
   s->file = nullptr;
   s->inbuf.clear();
@@ -332,7 +521,12 @@ void kessari_close(kstream* s) {
 
 bool inputline(kstream* s) {
   buf().last = 0;
+  s->lines++;
   int c = s->state.reader(s);
+  if (s->invalid_from_line && !s->invalid_reported) {
+    s->invalid_reported = true;
+    if (kanji().reporters.invalid_bytes) kanji().reporters.invalid_bytes(*s);
+  }
   return c == '\n' || (c == EOF && buf().last != 0);
 }
 
@@ -341,10 +535,13 @@ bool kessari_eof(kstream* s) {
   return s->inpos == s->inlen && !refill(s);
 }
 
-void kessari_putc(int byte, kstream* s) { s->state.writer(byte & 0xFF, s); }
+void kessari_putc(int byte, kstream* s) {
+  s->state.writer(byte & 0xFF, s);
+  if (byte == '\n' && !s->unwritable.empty()) report_unwritable(s);
+}
 
 void kessari_Fputs(kstream* s, const char* text) {
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) s->state.writer(*p, s);
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) kessari_putc(*p, s);
 }
 
 }  // namespace kessari

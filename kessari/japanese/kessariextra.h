@@ -1,16 +1,21 @@
 // Code-converting streams: every stream the processor opens carries its
-// Japanese code and conversion state. Lines are read into the line buffer in
-// EUC; every byte written is converted from EUC to the stream's code.
+// code and conversion state. Lines are read into the line buffer in EUC
+// (characters outside JIS X 0208 in the run's extra cells); every byte
+// written is converted from EUC to the stream's code.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "kessari/japanese/codenames.h"
+#include "kessari/japanese/unicodecells.h"
 
 namespace kessari {
 
-inline constexpr int default_kanji_code = 10;   // Shift_JIS
+inline constexpr int default_kanji_code = 10;   // Shift_JIS: the terminal's, when the locale says nothing
 
 // Modes of a stream's conversion record, kept from line to line and from
 // write to write. A reader uses all four; a writer uses single, pending
@@ -38,6 +43,17 @@ struct kstream {
   std::vector<uint8_t> inbuf;
   int32_t inpos = 0;
   int32_t inlen = 0;
+  // What the reports say of an input stream: its name, the lines read so
+  // far, the first that held bytes not valid in the file's UTF-8 (0: none).
+  std::string name;
+  int32_t lines = 0;
+  int32_t invalid_from_line = 0;
+  bool invalid_reported = false;
+  // An auxiliary or database file read with the auto setting: the first of
+  // them whose text is not ASCII gives its code to the log and bibliography.
+  bool decides_output = false;
+  // Characters this stream's code cannot hold, met since its last line end.
+  std::vector<uint32_t> unwritable;
 };
 
 // Closes the C stream (reporting a failing close) and frees the record.
@@ -48,22 +64,51 @@ struct streamcloser {
 // A stream the run opened: closed when its owner lets it go.
 using ownedstream = std::unique_ptr<kstream, streamcloser>;
 
-// The codes of a run and the records of the standard streams.
+// What the streams report, through the run's messages: the code the bytes
+// of an auto-read file showed; the first line of a UTF-8 file whose bytes
+// are not valid UTF-8; a character a stream's code cannot hold (once per
+// character and run, after the line that held it). Unset, nothing is said.
+struct stream_reporters {
+  void (*code_found)(const kstream& s, int code) = nullptr;
+  void (*invalid_bytes)(const kstream& s) = nullptr;
+  void (*unwritable)(uint32_t cp, int code) = nullptr;
+};
+
+// The outputs that take the code of the first auxiliary or database file
+// holding text other than ASCII, while no such file has been read.
+struct output_following {
+  int code = code_utf8;
+  bool decided = false;
+  std::vector<kstream*> streams;
+};
+
+// The codes of a run, the records of the standard streams, the run's extra
+// cells and what the streams report through.
 struct kanjistate {
-  int kanji_file_code = default_kanji_code;  // every file the processor opens
+  // The setting for files: a stream code, or code_auto (each input file in
+  // the code its bytes show, the log and bibliography in the code of the
+  // first auxiliary or database file holding other than ASCII, UTF-8 before).
+  int kanji_file_code = default_kanji_code;
   int kanji_term_code = default_kanji_code;  // the standard output and error streams
   kstream standard_output;
   kstream standard_error;
+  unicode_cells cells;  // characters outside JIS X 0208, kept bytes
+  output_following followers;
+  stream_reporters reporters;
   kanjistate();
 };
 
-// Reads BIBFILECODE and BIBTERMCODE and gives the standard streams the
-// terminal code. Called once, after the options, before any file is opened.
-void initkanji();
+// Chooses the codes: the file code from KANJI_OPTION (the -kanji option's
+// value, or null), else BIBFILECODE, else auto; the terminal code from
+// BIBTERMCODE, else the locale. Gives the standard streams the terminal
+// code and starts a fresh table of extra cells. Called once, after the
+// options, before any file is opened.
+void initkanji(const char* kanji_option = nullptr);
 void set_stream_code(kstream* s, int code);
 
 // Around open_input / open_output: on success PLACE holds a new stream with
-// the file code; on failure it is empty.
+// the file code, named `nameoffile`; on failure it is empty. KIND is that
+// of open_input (-1: an auxiliary file).
 bool kessari_open_input(ownedstream& place, int kind, const char* mode);
 bool kessari_open_output(ownedstream& place, const char* mode);
 

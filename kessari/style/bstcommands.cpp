@@ -178,7 +178,7 @@ static void declareinteger(int32_t loc) {
 static void declarestring(int32_t loc) {
   pool().fnclass[loc] = fclass_strglobalvar;
   pool().hashvalue[loc] = style().numglbstrs;
-  if (style().numglbstrs == interp().maxglobstrs) overflowstop("number of string global-variables ", interp().maxglobstrs);
+  if (style().numglbstrs == interp().maxglobstrs && !growglobalstrs()) overflowstop("number of string global-variables ", interp().maxglobstrs);
   ++style().numglbstrs;
 }
 

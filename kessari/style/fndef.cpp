@@ -11,6 +11,7 @@
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
+#include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
 #include "kessari/style/bstcommands.h"
 #include "kessari/style/bststeps.h"
@@ -18,8 +19,13 @@
 
 namespace kessari {
 
-[[noreturn]] static void singlfnoverflow() {
-  overflowstop("single function space ", style().singlefnspace);
+// One body may hold more items than the capacity's starting value unless
+// KESSARI_SINGLE_FN fixed it; the items themselves live in a vector.
+static void growsinglefn() {
+  int32_t newcap = 0;
+  if (!growncapacity(style().singlefnspace, &newcap)) overflowstop("single function space ", style().singlefnspace);
+  logreallocated("singl_function", 4, newcap, style().singlefnspace);
+  style().singlefnspace = newcap;
 }
 
 namespace {
@@ -29,7 +35,7 @@ struct singlefn {
   std::vector<int32_t> items;
   singlefn() { items.reserve(static_cast<size_t>(style().singlefnspace) + 1); }
   void store(int32_t item) {
-    if (static_cast<int32_t>(items.size()) == style().singlefnspace) singlfnoverflow();
+    if (static_cast<int32_t>(items.size()) == style().singlefnspace) growsinglefn();
     items.push_back(item);
   }
 };

@@ -15,12 +15,13 @@ namespace kessari {
 //                      function, literal push, variable or field push)
 //   quotemarker (0)    push the next item as a function literal instead of
 //                      running it; the two items belong together
-//   bodyend            end of the body (one above the highest hash location)
+//   bodyend            end of the body (above every hash location, however
+//                      far the table grows)
 // A body holds at most `singlefnspace` items (stylestate.h), its bodyend
 // included; `wizfunctions` (stylestate.h) has `wizfnspace` + 1 slots and
 // grows by `wizfngrowth`. `wizdefptr` is its next free index.
 inline constexpr int32_t quotemarker = 0;
-inline int32_t bodyend() { return pool().hashsize + 1; }
+inline constexpr int32_t bodyend() { return INT32_MAX; }
 
 // Bodies lie in the order their compilation ended, so an implicit function's
 // body comes before the body that names it. A wizard-defined name whose

@@ -34,10 +34,15 @@ def compare(label, expected, actual, failures):
 
 
 def build_env(case, work, source, bindir):
+    # BIBFILECODE=10 keeps kessari to Shift_JIS for every file, as the cases
+    # written before the auto setting expect; a case about auto removes it.
     env = {"PATH": bindir + ":/usr/local/bin:/usr/bin:/bin", "HOME": work, "LC_ALL": "C", "LANG": "C",
-           "KIT_SOURCE_DIR": source, "KIT_BIN_DIR": bindir, "KIT_CASE_DIR": case}
+           "BIBFILECODE": "10", "KIT_SOURCE_DIR": source, "KIT_BIN_DIR": bindir, "KIT_CASE_DIR": case}
     for line in read_bytes(os.path.join(case, "env")).decode().splitlines():
         if not line.strip() or line.startswith("#"):
+            continue
+        if line.startswith("-"):
+            env.pop(line[1:].strip(), None)
             continue
         name, _, value = line.partition("=")
         value = value.replace("${WORK}", work).replace("${CASE}", case).replace("${SOURCE}", source).replace("${BIN}", bindir)

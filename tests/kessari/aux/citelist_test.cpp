@@ -9,6 +9,7 @@
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/database/dbstate.h"
 #include "tests/kessari/support/runstate.h"
 
 using namespace kessari;
@@ -47,12 +48,30 @@ TEST(CiteList, KeysAreLinkedThroughTheirLowerCasedForm) {
   EXPECT_EQ(kessari_test::log_text(), "");
 }
 
-TEST(CiteList, TheKeyBeyondCapacityIsFatal) {
-  kessari_test::fresh_run();
+TEST(CiteList, TheKeyBeyondASetCapacityIsFatal) {
+  kessari_test::fresh_run_setting("KESSARI_MAX_CITES", "5000");
   aux().citeptr = aux().maxcites;
   kessari_test::set_line("\\citation{last}");
   EXPECT_THROW(getauxcommandandprocess(), fatal_stop);
-  EXPECT_EQ(kessari_test::log_text(), "last is the key:\nSorry---you've exceeded Cortel's number of cite keys 5000\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "last is the key:\nSorry---you've exceeded Cortel's number of cite keys 5000\n"
+            "(raise it with KESSARI_MAX_CITES)\n");
+}
+
+TEST(CiteList, GrowsPastItsStartingCapacity) {
+  kessari_test::fresh_run();
+  aux().citeptr = aux().maxcites;
+  kessari_test::set_line("\\citation{last}");
+  getauxcommandandprocess();
+  EXPECT_EQ(aux().citeptr, 5001);
+  EXPECT_EQ(aux().maxcites, 10000);
+  EXPECT_EQ(kessari_test::term_text(), "");
+  EXPECT_EQ(kessari_test::log_text(), "Reallocated cite_list (elt_size=4) to 10000 items from 5000.\n");
+  int32_t loc = lookup("last", hclass_cite);
+  ASSERT_TRUE(pool().hashfound);
+  EXPECT_EQ(aux().citelist[pool().hashvalue[loc]], pool().hashstr[loc]);
+  EXPECT_EQ(pool().hashvalue[loc], 5000);
+  EXPECT_EQ(db().typelist[9999], emptytype);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The string pool and hash table: start-up numbering, classes sharing one
-// string, collisions, a full table, the pool's growth, and integers as text.
+// string, the table's growth, a full table of a fixed size, the pool's
+// growth, and integers as text.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/settings.h"
 #include "kessari/style/stylestate.h"
 #include "runtime/runtime.h"
 #include "tests/kessari/support/runstate.h"
@@ -59,7 +63,7 @@ TEST(PredefinedStrings, ValuesAndClasses) {
       {"\\@input", hclass_auxcommand, 3},   {"entry", hclass_stylecommand, 0},
       {"strings", hclass_stylecommand, 9},  {"preamble", hclass_dbcommand, 1},
       {"ss", hclass_controlseq, 12},        {"OE", hclass_controlseq, 3},
-      {"entry.max$", hclass_stylefn, 250},  {"global.max$", hclass_stylefn, 3000},
+      {"entry.max$", hclass_stylefn, 250},  {"global.max$", hclass_stylefn, 20000},
       {"crossref", hclass_stylefn, 0},      {"sort.key$", hclass_stylefn, 0},
   };
   for (const auto& c : cases) {
@@ -89,30 +93,42 @@ TEST(HashLookup, TextInAnotherClassSharesItsString) {
   EXPECT_TRUE(pool().hashfound);
 }
 
-TEST(HashLookup, EmptyTextSitsAtLocationOne) {
+TEST(HashLookup, EmptyTextIsAnEntry) {
   kessari_test::fresh_run();
-  EXPECT_EQ(lookup("", hclass_text, false), 1);
+  int32_t p = lookup("", hclass_text, false);
   EXPECT_TRUE(pool().hashfound);
-  EXPECT_EQ(pool().hashstr[1], pool().snull);
+  EXPECT_EQ(pool().hashstr[p], pool().snull);
 }
 
-TEST(HashLookup, CollisionsChainToLocationsTakenFromTheTop) {
+// Past its size the table doubles: every text keeps its location (which
+// compiled bodies and cite lists hold), its class and its string, and the
+// chains follow the new prime.
+TEST(HashLookup, TableGrowsKeepingEveryLocation) {
   kessari_test::fresh_run();
-  // 2*'A' + 'C' == 2*'B' + 'A': both hash to 198.
-  int32_t top = pool().hashused;
-  int32_t first = lookup("AC", hclass_text, true);
-  EXPECT_EQ(first, 198);
-  int32_t second = lookup("BA", hclass_text, true);
-  EXPECT_LT(second, top);
-  EXPECT_EQ(second, pool().hashused);
-  EXPECT_EQ(pool().hashlinks[first].next, second);
-  EXPECT_EQ(text_of(pool().hashstr[second]), "BA");
-  EXPECT_EQ(lookup("BA", hclass_text, false), second);
+  const int32_t started = pool().hashused;
+  std::vector<int32_t> at;
+  for (int n = 0; n < 40000; n++) at.push_back(lookup("key" + std::to_string(1000000 + n), hclass_cite, true));
+  EXPECT_EQ(pool().hashused, started + 40000);
+  EXPECT_EQ(pool().hashsize, 70614);
+  EXPECT_EQ(pool().hashprime, zhashprimefor(70614));
+  EXPECT_TRUE(kessari_test::log_text().find("Reallocated hash_table (elt_size=18) to 70614 items from 35307.\n") !=
+              std::string::npos);
+  EXPECT_EQ(kessari_test::term_text(), "");
+  for (int n = 0; n < 40000; n += 7) {
+    const std::string key = "key" + std::to_string(1000000 + n);
+    EXPECT_EQ(lookup(key, hclass_cite, false), at[n]) << key;
+    EXPECT_TRUE(pool().hashfound);
+    EXPECT_EQ(text_of(pool().hashstr[at[n]]), key);
+    lookup(key, hclass_lccite, false);
+    EXPECT_FALSE(pool().hashfound);
+  }
+  EXPECT_EQ(lookup("write$", hclass_stylefn, false), pool().bltinloc[bi_write]);
   EXPECT_TRUE(pool().hashfound);
 }
 
 TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
-  kessari_test::fresh_run();
+  kessari_test::fresh_run_setting("KESSARI_HASH_SIZE", "35307");
+  const int32_t started = pool().hashused;
   // Each text in two classes, so the strings run out after the locations do.
   int n = 0;
   std::string t;
@@ -125,11 +141,13 @@ TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
     FAIL();
   } catch (const fatal_stop&) {
   }
-  EXPECT_EQ(pool().hashused, 1);
+  EXPECT_EQ(pool().hashused, 35307);
+  EXPECT_EQ(n, (35307 - started) / 2);
   EXPECT_EQ(msg().history, histfatal);
   // The log also holds the growth notes of the pool.
-  EXPECT_TRUE(kessari_test::log_text().ends_with("\nSorry---you've exceeded Cortel's hash size 35307\n"));
-  EXPECT_EQ(kessari_test::term_text(), "Sorry---you've exceeded Cortel's hash size 35307\n");
+  const char* stop = "Sorry---you've exceeded Cortel's hash size 35307\n(raise it with KESSARI_HASH_SIZE)\n";
+  EXPECT_TRUE(kessari_test::log_text().ends_with(std::string("\n") + stop));
+  EXPECT_EQ(kessari_test::term_text(), stop);
   lookup("k7", hclass_lccite, false);
   EXPECT_TRUE(pool().hashfound);
   lookup("not-there", hclass_text, false);
@@ -138,11 +156,25 @@ TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
   EXPECT_TRUE(pool().hashfound);
 }
 
-TEST(StringPool, StringTableFullIsFatal) {
+// Full, the string table doubles, its strings kept, unless its variable
+// fixed the size.
+TEST(StringPool, StringTableGrowsUnlessItsSizeIsSet) {
   kessari_test::fresh_run();
+  const int32_t last = pool().strptr - 1;
+  const std::string lasttext = text_of(last);
+  pool().strptr = pool().maxstrings;
+  pool().strstart[pool().strptr] = pool().poolptr;
+  EXPECT_EQ(makestring(), 35000);
+  EXPECT_EQ(pool().maxstrings, 70000);
+  EXPECT_EQ(text_of(last), lasttext);
+  EXPECT_EQ(pool().strstart[70000], 0);
+  EXPECT_EQ(kessari_test::log_text(), "Reallocated str_start (elt_size=4) to 70000 items from 35000.\n");
+
+  kessari_test::fresh_run_setting("KESSARI_MAX_STRINGS", "35000");
   pool().strptr = pool().maxstrings;
   EXPECT_THROW(makestring(), fatal_stop);
-  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's number of strings 35000\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "Sorry---you've exceeded Cortel's number of strings 35000\n(raise it with KESSARI_MAX_STRINGS)\n");
 }
 
 TEST(StringPool, GrowsAndKeepsItsContents) {

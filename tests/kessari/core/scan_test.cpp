@@ -66,8 +66,8 @@ TEST(LineReader, TrimsTrailingWhiteSpaceAndReadsAFinalLineWithoutNewline) {
   EXPECT_EQ(buf().last, 0);
 }
 
-TEST(LineReader, TheLongestLineFitsAndOneMoreByteIsFatal) {
-  kessari_test::fresh_run();
+TEST(LineReader, TheLongestLineFitsAndOneMoreByteIsFatalWhenTheSizeIsSet) {
+  kessari_test::fresh_run_setting("KESSARI_BUF_SIZE", "3000");
   File ok(std::string(2999, 'a') + "\nb\n");
   ASSERT_TRUE(zinputln(&ok.s));
   EXPECT_EQ(buf().last, 2999);
@@ -77,8 +77,15 @@ TEST(LineReader, TheLongestLineFitsAndOneMoreByteIsFatal) {
   File toolong(std::string(3000, 'a') + "\n");
   EXPECT_THROW(zinputln(&toolong.s), fatal_stop);
   EXPECT_EQ(msg().history, histfatal);
-  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's buffer size 3000\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "Sorry---you've exceeded Cortel's buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
   EXPECT_EQ(kessari_test::term_text(), kessari_test::log_text());
+
+  kessari_test::fresh_run();  // the size not set: the buffers grow
+  File grows(std::string(3000, 'a') + "\n");
+  ASSERT_TRUE(zinputln(&grows.s));
+  EXPECT_EQ(buf().last, 3000);
+  EXPECT_EQ(kessari_test::term_text(), "");
 }
 
 TEST(LineScanners, StopAtTheirDelimitersOrTheLineEnd) {

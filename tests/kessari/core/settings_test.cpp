@@ -23,7 +23,7 @@ const char* const allsettings[] = {
     "KESSARI_AUX_DEPTH",  "KESSARI_LIT_STACK",    "KESSARI_SINGLE_FN",     "KESSARI_GLOB_STRS",
     "KESSARI_GLOB_STR_SIZE", "KESSARI_ENT_STR_SIZE", "KESSARI_FN_DEPTH",   "KESSARI_POOL_SIZE",
     "KESSARI_BIB_FILES",  "KESSARI_FIELDS",       "KESSARI_WIZ_FN_SPACE",  "KESSARI_ENT_INTS",
-    "KESSARI_ENT_STRS",
+    "KESSARI_ENT_STRS",   "KESSARI_MAX_PRINT_LINE",
 };
 
 // Every test leaves the variables unset and the tables at their defaults.
@@ -65,7 +65,25 @@ TEST_F(Settings, ValuesTakenAndRefused) {
   };
   for (const auto& c : cases) {
     std::string message;
-    EXPECT_EQ(zcapacityvalue("KESSARI_BUF_SIZE", c.value, 3000, maxcapacitysetting, &message), c.used) << c.value;
+    EXPECT_EQ(zcapacityvalue("KESSARI_BUF_SIZE", c.value, 3000, 3000, maxcapacitysetting, &message), c.used) << c.value;
+    EXPECT_EQ(message, c.message) << c.value;
+  }
+  // A setting whose smallest value lies below its default (the line length).
+  struct {
+    const char* value;
+    int32_t used;
+    const char* message;
+  } lower[] = {
+      {"6", 6, ""},
+      {"40", 40, ""},
+      {"1000", 1000, ""},
+      {"5", 79, "kessari: KESSARI_MAX_PRINT_LINE=5 is below the smallest allowed, 6; using 79"},
+      {"0", 79, "kessari: KESSARI_MAX_PRINT_LINE=0 is below the smallest allowed, 6; using 79"},
+  };
+  for (const auto& c : lower) {
+    std::string message;
+    EXPECT_EQ(zcapacityvalue("KESSARI_MAX_PRINT_LINE", c.value, 79, 6, maxcapacitysetting, &message), c.used)
+        << c.value;
     EXPECT_EQ(message, c.message) << c.value;
   }
 }
@@ -86,12 +104,21 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
   setenv("KESSARI_LIT_STACK", "-1", 1);
   setenv("KESSARI_POOL_SIZE", "100000", 1);
   setenv("KESSARI_WIZ_FN_SPACE", "-1", 1);
+  setenv("KESSARI_MAX_PRINT_LINE", "2", 1);
   testing::internal::CaptureStderr();
   kessari_test::fresh_run();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "kessari: KESSARI_MAX_CITES=many is not a decimal number; using 5000\n"
             "kessari: KESSARI_LIT_STACK=-1 is below the default; using 100\n"
-            "kessari: KESSARI_WIZ_FN_SPACE=-1 is below the default; using 0\n");
+            "kessari: KESSARI_WIZ_FN_SPACE=-1 is below the default; using 0\n"
+            "kessari: KESSARI_MAX_PRINT_LINE=2 is below the smallest allowed, 6; using 79\n");
+  // Only a value taken counts as set: a stop at that capacity names it.
+  EXPECT_STREQ(settingvariable(buf().bufsize), "KESSARI_BUF_SIZE");
+  EXPECT_STREQ(settingvariable(pool().poolsize), "KESSARI_POOL_SIZE");
+  EXPECT_EQ(settingvariable(aux().maxcites), nullptr);
+  EXPECT_EQ(settingvariable(pool().maxstrings), nullptr);
+  EXPECT_EQ(settingvariable(out().maxprintline), nullptr);
+  EXPECT_EQ(out().maxprintline, 79);
   EXPECT_EQ(buf().bufsize, 12000);
   EXPECT_EQ(pool().hashsize, 100000);
   EXPECT_EQ(pool().hashprime, 84991);
@@ -104,6 +131,7 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
   // Unset again, every capacity is back at its default.
   for (const char* name : allsettings) unsetenv(name);
   kessari_test::fresh_run();
+  EXPECT_EQ(settingvariable(buf().bufsize), nullptr);
   EXPECT_EQ(buf().bufsize, 3000);
   EXPECT_EQ(pool().hashsize, 35307);
   EXPECT_EQ(pool().hashprime, 30011);
@@ -111,15 +139,13 @@ TEST_F(Settings, ReadAtStartWithOneLinePerRefusal) {
 }
 
 // With a bigger table every name entered at start is still found in its
-// class, the numbering is unchanged, and the end item of a compiled body
-// stays above the highest location.
+// class, and the numbering and the locations taken are unchanged.
 TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
   setenv("KESSARI_HASH_SIZE", "100000", 1);
   setenv("KESSARI_ENT_STR_SIZE", "1000", 1);
-  setenv("KESSARI_GLOB_STR_SIZE", "9000", 1);
+  setenv("KESSARI_GLOB_STR_SIZE", "30000", 1);
   kessari_test::fresh_run();
-  EXPECT_EQ(pool().hashused, 100001);
-  EXPECT_EQ(bodyend(), 100001);
+  const int32_t used = pool().hashused;
   EXPECT_EQ(pool().strptr, 82);
   for (int32_t n = 0; n < numbuiltins; n++) {
     EXPECT_EQ(pool().fnclass[pool().bltinloc[n]], fclass_builtin);
@@ -133,7 +159,7 @@ TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
       {"\\citation", hclass_auxcommand, 2}, {"strings", hclass_stylecommand, 9},
       {"string", hclass_dbcommand, 2},      {"ss", hclass_controlseq, 12},
       {"crossref", hclass_stylefn, 0},      {"sort.key$", hclass_stylefn, 0},
-      {"entry.max$", hclass_stylefn, 1000}, {"global.max$", hclass_stylefn, 9000},
+      {"entry.max$", hclass_stylefn, 1000}, {"global.max$", hclass_stylefn, 30000},
   };
   for (const auto& n : names) {
     int32_t loc = lookup(n.text, n.ilk);
@@ -144,6 +170,9 @@ TEST_F(Settings, RaisedTableStartsAsTheDefaultOne) {
   EXPECT_TRUE(pool().hashfound);
   lookup("default.type", hclass_text);
   EXPECT_TRUE(pool().hashfound);
+  for (const char* name : allsettings) unsetenv(name);
+  kessari_test::fresh_run();
+  EXPECT_EQ(pool().hashused, used);
 }
 
 }  // namespace

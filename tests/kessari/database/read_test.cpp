@@ -3,6 +3,7 @@
 // rest moved down, and the entry-variable tables sized and emptied.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,8 +170,10 @@ namespace {
 
 // A cross reference that would add a citation beyond the cite list stops
 // the run, naming the key.
-TEST(Read, TooManyCitationsIsFatal) {
+TEST(Read, TooManyCitationsIsFatalWhenTheirNumberIsSet) {
+  setenv("KESSARI_MAX_CITES", "5000", 1);
   start();
+  unsetenv("KESSARI_MAX_CITES");
   kessari::driver().verbose = false;
   cite("a,b");
   kessari::aux().citeptr = kessari::aux().maxcites - 1;  // as if the document cited 4999 keys
@@ -178,10 +181,30 @@ TEST(Read, TooManyCitationsIsFatal) {
   EXPECT_THROW(read(), kessari::fatal_stop);
   EXPECT_EQ(kessari_test::term_text(),
             "P2 is the key:\n"
-            "Sorry---you've exceeded Cortel's number of cite keys 5000\n");
+            "Sorry---you've exceeded Cortel's number of cite keys 5000\n"
+            "(raise it with KESSARI_MAX_CITES)\n");
   EXPECT_TRUE(kessari::db().readperformed);
   EXPECT_FALSE(kessari::db().readingcompleted);
   EXPECT_EQ(kessari::db().biblinenum, 3);
+}
+
+// Not set, the cite list grows for the cross-referenced keys (the 4997
+// citations between have no entries, as the warnings say).
+TEST(Read, CitationsBeyondTheStartingNumberGrowTheTables) {
+  start();
+  kessari::driver().verbose = false;
+  cite("a,b");
+  citemany(4997);
+  ASSERT_EQ(kessari::aux().citeptr, 4999);
+  bib("a", "@article{a, crossref = {p1}}\n\n@article{b, crossref = {P2}}\n");
+  read();
+  EXPECT_TRUE(kessari::db().readingcompleted);
+  EXPECT_EQ(kessari::aux().maxcites, 10000);
+  EXPECT_EQ(kessari::aux().citeptr, 5001);
+  const std::string term = kessari_test::term_text();
+  EXPECT_TRUE(term.ends_with("Warning--I didn't find a database entry for \"p1\"\n"
+                             "Warning--I didn't find a database entry for \"P2\"\n"));
+  EXPECT_EQ(term.find("Sorry"), std::string::npos);
 }
 
 }  // namespace

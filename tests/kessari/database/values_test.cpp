@@ -3,6 +3,7 @@
 // of value is stored.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "kessari/core/messages.h"
@@ -107,15 +108,19 @@ TEST(Values, UnstoredValuesAreStillChecked) {
 }
 
 // A value may be as long as the line buffer, and no longer.
+// A value fills a buffer fixed at 3000 bytes, or is one byte too long; the
+// same value with the size not set grows the buffers.
 TEST(Values, LengthLimit) {
-  for (int extra : {0, 1}) {
+  for (int extra : {0, 1, 2}) {
+    if (extra < 2) setenv("KESSARI_BUF_SIZE", "3000", 1);
     start();
+    unsetenv("KESSARI_BUF_SIZE");
     cite("k");
     const std::string first(1500, 'a');
-    const std::string second(1499 + extra, 'b');
+    const std::string second(1499 + (extra ? 1 : 0), 'b');
     bib("a", "@article{k, title = {" + first + "\n" + second + "}}\n");
     read();
-    if (extra == 0) {
+    if (extra != 1) {
       EXPECT_EQ(field(0, "title"), first + " " + second);
       EXPECT_EQ(kessari::msg().history, kessari::histclean);
     } else {

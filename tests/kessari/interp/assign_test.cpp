@@ -83,23 +83,23 @@ TEST(Assignment, StringEntryVariablesKeepAtMost250BytesAndNoHalfCharacter) {
   }
 }
 
-TEST(Assignment, StringGlobalsCopyTemporariesUpTo3000BytesAndSharePermanents) {
+TEST(Assignment, StringGlobalsCopyTemporariesUpTo20000BytesAndSharePermanents) {
   struct {
     std::string value, stored;
   } cases[] = {
-      {std::string(3000, 'g'), std::string(3000, 'g')},
-      {std::string(3001, 'g'), std::string(3000, 'g')},
-      {std::string(2999, 'g') + kanji, std::string(2999, 'g')},
+      {std::string(20000, 'g'), std::string(20000, 'g')},
+      {std::string(20001, 'g'), std::string(20000, 'g')},
+      {std::string(19999, 'g') + kanji, std::string(19999, 'g')},
   };
   for (const auto& c : cases) {
-    interp_test::fresh_command();
+    interp_test::fresh_command("KESSARI_BUF_SIZE", "30000");
     int32_t var = location("glob", fclass_strglobalvar, 0);
     EXPECT_EQ(assignandread(var, c.value), c.stored) << c.value.size();
     EXPECT_EQ(kessari_test::log_text(),
-              c.value.size() > 3000 ? "Warning--you've exceeded 3000, the global-string-size,\n"
-                                      "while executing--line 7 of file sty.bst\n"
-                                      "*Please notify the bibstyle designer*\n"
-                                    : "");
+              c.value.size() > 20000 ? "Warning--you've exceeded 20000, the global-string-size,\n"
+                                       "while executing--line 7 of file sty.bst\n"
+                                       "*Please notify the bibstyle designer*\n"
+                                     : "");
   }
   interp_test::fresh_command();
   int32_t var = location("glob", fclass_strglobalvar, 0);

@@ -19,10 +19,14 @@ namespace interp_test {
 
 inline kessari::kstream* bblstream = nullptr;  // owned by the run
 
-// A fresh run inside a command: the style file is "sty", on line 7, and the
-// .bbl goes to a temporary file (EUC bytes unchanged).
-inline void fresh_command() {
-  kessari_test::fresh_run();
+// A fresh run inside a command (with the capacity variable SETTING set to
+// VALUE, if given): the style file is "sty", on line 7, and the .bbl goes to
+// a temporary file (EUC bytes unchanged).
+inline void fresh_command(const char* setting = nullptr, const char* value = nullptr) {
+  if (setting)
+    kessari_test::fresh_run_setting(setting, value);
+  else
+    kessari_test::fresh_run();
   kessari::aux().bststr = kessari_test::string_of("sty", kessari::hclass_stylefile);
   kessari::style().bstlinenum = 7;
   bblstream = new kessari::kstream;
@@ -50,6 +54,7 @@ inline std::string text_of(int32_t s) {
 
 // Pushes TEXT as a new temporary string.
 inline void push_temp(const std::string& text) {
+  kessari::bufferroom(static_cast<int32_t>(text.size()));
   kessari::interp().exbuflength = 0;
   for (char c : text) kessari::buf().exbuf[kessari::interp().exbuflength++] = static_cast<uint8_t>(c);
   kessari::addpoolbufandpush();

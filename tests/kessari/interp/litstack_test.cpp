@@ -15,12 +15,29 @@ namespace {
 
 const std::string frame = "while executing---line 7 of file sty.bst\n";
 
-TEST(LiteralStack, HoldsAHundredEntriesAndStopsAtTheNext) {
-  interp_test::fresh_command();
+TEST(LiteralStack, HoldsAHundredEntriesAndStopsAtTheNextWhenItsSizeIsSet) {
+  interp_test::fresh_command("KESSARI_LIT_STACK", "100");
   for (int i = 0; i < 100; i++) zpushlitstk(i, litkind_int);
   EXPECT_EQ(interp().litstkptr, 100);
   EXPECT_TRUE(fatal([] { zpushlitstk(0, litkind_int); }));
-  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's literal-stack size 100\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "Sorry---you've exceeded Cortel's literal-stack size 100\n(raise it with KESSARI_LIT_STACK)\n");
+}
+
+TEST(LiteralStack, GrowsKeepingItsEntries) {
+  interp_test::fresh_command();
+  for (int i = 0; i < 250; i++) zpushlitstk(i, i % 2 ? litkind_int : litkind_fn);
+  EXPECT_EQ(interp().litstksize, 400);
+  for (int i = 249; i >= 0; i--) {
+    int32_t value;
+    uint8_t kind;
+    zzpoplitstk(&value, &kind);
+    ASSERT_EQ(value, i);
+    ASSERT_EQ(kind, i % 2 ? litkind_int : litkind_fn);
+  }
+  EXPECT_EQ(kessari_test::log_text(),
+            "Reallocated lit_stack (elt_size=4) to 200 items from 100.\n"
+            "Reallocated lit_stack (elt_size=4) to 400 items from 200.\n");
 }
 
 TEST(LiteralStack, AnEmptyPopIsReportedWithTheEntryOnlyInsideIterations) {
@@ -80,15 +97,23 @@ TEST(LiteralStack, TemporariesOutOfOrderOrLeftOverAreFatal) {
             "Nonempty empty string stack---this can't happen\n*Please notify the Cortel maintainer*\n");
 }
 
-TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSize) {
-  interp_test::fresh_command();
+TEST(LiteralStack, TheScratchTextStopsTheRunPastItsSetSize) {
+  interp_test::fresh_command("KESSARI_BUF_SIZE", "3000");
   int32_t half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
   interp().exbuflength = 0;
   zaddbufpool(half);
   zaddbufpool(half);
   EXPECT_EQ(interp().exbuflength, 3000);
   EXPECT_TRUE(fatal([] { zaddbufpool(kessari_test::string_of("h", hclass_text)); }));
-  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's buffer size 3000\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "Sorry---you've exceeded Cortel's buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
+
+  interp_test::fresh_command();  // the size not set: the buffers grow
+  half = kessari_test::string_of(std::string(1500, 'h'), hclass_text);
+  interp().exbuflength = 0;
+  for (int i = 0; i < 3; i++) zaddbufpool(half);
+  EXPECT_EQ(interp().exbuflength, 4500);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(buf().exbuf), 4500), std::string(4500, 'h'));
 }
 
 TEST(LiteralStack, WhatARunLeavesIsPrintedTopFirstAndReported) {

@@ -202,16 +202,33 @@ TEST(FormatName, ReportsAboutTheFormat) {
   EXPECT_EQ(r.history, histerror);
 }
 
-TEST(FormatName, ResultBeyondTheScratchBufferStops) {
-  fresh_run();
-  int32_t list = string_of(std::string(1000, 'x'), hclass_text);
-  int32_t format = string_of("{ll}{ll}{ll}{ll}", hclass_text);
-  initcommandexecution();
-  zpushlitstk(list, litkind_str);
-  zpushlitstk(1, litkind_int);
-  zpushlitstk(format, litkind_str);
-  EXPECT_THROW(xformatname(), fatal_stop);
-  EXPECT_NE(term_text().find("buffer size 3000"), std::string::npos) << term_text();
+// Four copies of a 1000-byte name: beyond a scratch buffer fixed at 3000
+// bytes the run stops; otherwise the buffer grows.
+TEST(FormatName, ResultBeyondTheScratchBuffer) {
+  for (bool fixed : {true, false}) {
+    if (fixed)
+      fresh_run_setting("KESSARI_BUF_SIZE", "3000");
+    else
+      fresh_run();
+    int32_t list = string_of(std::string(1000, 'x'), hclass_text);
+    int32_t format = string_of("{ll}{ll}{ll}{ll}", hclass_text);
+    initcommandexecution();
+    zpushlitstk(list, litkind_str);
+    zpushlitstk(1, litkind_int);
+    zpushlitstk(format, litkind_str);
+    if (fixed) {
+      EXPECT_THROW(xformatname(), fatal_stop);
+      EXPECT_NE(term_text().find("buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n"), std::string::npos)
+          << term_text();
+      continue;
+    }
+    xformatname();
+    int32_t value;
+    uint8_t kind;
+    zzpoplitstk(&value, &kind);
+    EXPECT_EQ(length(value), 4000);
+    EXPECT_EQ(term_text(), "");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The output buffer of the bibliography file: trailing white space, breaks at
-// white space with the indented continuation, forced breaks with "%" that
-// keep two-byte characters whole, and the size limit of the pending text.
+// white space with the indented continuation, words longer than a line kept
+// whole, and the size limit of the pending text.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -41,6 +41,9 @@ TEST(OutputBuffer, WritesLinesAsTheyAreBroken) {
   const std::string kanji = "\xA4\xA2";
   const std::string az200 = alphabet(200);
   const std::string gap2 = "aa b" + rep(99, 'b');
+  // A URL of 120 bytes and a cite key of 90: words far longer than a line.
+  const std::string url = "https://example.org/" + alphabet(100);
+  const std::string key = "collab:" + alphabet(83);
   struct {
     const char* what;
     std::vector<std::string> writes;  // each followed by nothing; newline$ at the end
@@ -54,19 +57,31 @@ TEST(OutputBuffer, WritesLinesAsTheyAreBroken) {
        {words(0, 17)},
        words(0, 13) + "\n" + "  " + words(13, 17) + "\n"},
       {"white space at 79 is used", {rep(79, 'a') + " bbb"}, rep(79, 'a') + "\n  bbb\n"},
-      {"white space at 3 is used, the continuation then forced",
+      {"white space at 3 is used, the long continuation kept whole",
        {"aaa " + rep(100, 'b')},
-       "aaa\n" + ("  " + rep(76, 'b')) + "%\n" + rep(24, 'b') + "\n"},
-      {"white space at 2 is no break", {gap2}, gap2.substr(0, 78) + "%\n" + gap2.substr(78) + "\n"},
-      {"forced breaks while more than 79 remain",
-       {az200},
-       az200.substr(0, 78) + "%\n" + az200.substr(78, 78) + "%\n" + az200.substr(156) + "\n"},
-      {"two-byte character on 77 and 78 starts the next line",
-       {rep(77, 'a') + kanji + rep(20, 'b')},
-       rep(77, 'a') + "%\n" + kanji + rep(20, 'b') + "\n"},
-      {"two-byte character on 76 and 77 stays",
-       {rep(76, 'a') + kanji + rep(20, 'b')},
-       rep(76, 'a') + kanji + "%\n" + rep(20, 'b') + "\n"},
+       "aaa\n  " + rep(100, 'b') + "\n"},
+      {"a URL followed by white space ends its own long line",
+       {"See " + url + " for more."},
+       "See\n  " + url + "\n  for more.\n"},
+      {"a URL with no white space after it stays whole", {"See " + url + "."}, "See\n  " + url + ".\n"},
+      {"a URL written in pieces breaks once white space arrives",
+       {"See ", url.substr(0, 50), url.substr(50), ".", " Next"},
+       "See\n  " + url + ".\n  Next\n"},
+      {"a cite key of 90 bytes stays whole", {"\\bibitem{" + key + "}"}, "\\bibitem{" + key + "}\n"},
+      {"white space at 2 is no break", {gap2}, gap2 + "\n"},
+      {"white space at 2, the first after 79 is the break",
+       {"aa " + rep(100, 'b') + " tail"},
+       "aa " + rep(100, 'b') + "\n  tail\n"},
+      {"200 bytes without white space make one line", {az200}, az200 + "\n"},
+      {"two-byte character on 77 and 78 inside a long word",
+       {rep(77, 'a') + kanji + rep(20, 'b') + " end"},
+       rep(77, 'a') + kanji + rep(20, 'b') + "\n  end\n"},
+      {"two-byte character on 78 and 79, white space at 80",
+       {rep(78, 'a') + kanji + " xyz"},
+       rep(78, 'a') + kanji + "\n  xyz\n"},
+      {"a long word between short ones",
+       {words(0, 3) + " " + az200 + " " + words(3, 5)},
+       words(0, 3) + "\n  " + az200 + "\n  " + words(3, 5) + "\n"},
   };
   for (const auto& c : cases) {
     interp_test::fresh_command();
@@ -86,9 +101,9 @@ TEST(OutputBuffer, KeepsPendingTextAcrossCallsAndLosesItWithoutANewline) {
   EXPECT_EQ(bbl_text(), "left over\n");
 }
 
-TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
-  interp_test::fresh_command();
-  write(rep(3000, 'a'));  // fits, and is broken into lines
+TEST(OutputBuffer, MoreThanItsSetSizePendingStopsTheRun) {
+  interp_test::fresh_command("KESSARI_BUF_SIZE", "3000");
+  write(rep(3000, 'a'));  // fits, pending until newline$
   outputbblline();
   EXPECT_EQ(msg().history, histclean);
   write("abc");
@@ -100,13 +115,27 @@ TEST(OutputBuffer, MoreThanItsSizePendingStopsTheRun) {
     stopped = true;
   }
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's output buffer size 3000\n");
+  EXPECT_EQ(kessari_test::log_text(),
+            "Sorry---you've exceeded Cortel's output buffer size 3000\n(raise it with KESSARI_BUF_SIZE)\n");
   EXPECT_EQ(msg().history, histfatal);
+  EXPECT_EQ(bbl_text(), rep(3000, 'a') + "\n");
 }
 
-// Lines of mixed text never exceed 79 bytes and never end inside a two-byte
-// character, and only white space is lost between them.
-TEST(OutputBuffer, RandomTextKeepsCharactersWholeWithinTheWidth) {
+// With the size not set the buffer grows for a word of any length.
+TEST(OutputBuffer, GrowsForALongWord) {
+  interp_test::fresh_command();
+  write("abc");
+  write(rep(9000, 'x'));
+  write(" end");
+  outputbblline();
+  EXPECT_EQ(bbl_text(), "abc" + rep(9000, 'x') + "\n  end\n");
+  EXPECT_EQ(msg().history, histclean);
+}
+
+// Lines of mixed text are broken only at white space: a line longer than 79
+// bytes holds none after position 2, and only white space is lost between
+// the lines.
+TEST(OutputBuffer, RandomTextIsBrokenOnlyAtWhiteSpace) {
   std::mt19937 rng(7);
   for (int round = 0; round < 20; round++) {
     interp_test::fresh_command();
@@ -115,7 +144,7 @@ TEST(OutputBuffer, RandomTextKeepsCharactersWholeWithinTheWidth) {
       std::string piece;
       int n = static_cast<int>(rng() % 40);
       for (int i = 0; i < n; i++) {
-        unsigned r = rng() % 10;
+        unsigned r = rng() % (round < 10 ? 10 : 60);
         piece += r == 0 ? std::string(" ") : r < 4 ? std::string("\xB0\xA1") : std::string(1, 'x');
       }
       write(piece);
@@ -129,12 +158,12 @@ TEST(OutputBuffer, RandomTextKeepsCharactersWholeWithinTheWidth) {
       size_t end = bbl.find('\n', start);
       std::string line = bbl.substr(start, end - start);
       start = end + 1;
-      EXPECT_LE(line.size(), 79u);
-      std::string body = line;
-      if (!body.empty() && body.back() == '%') body.pop_back();
-      for (size_t i = 0; i < body.size(); i += static_cast<uint8_t>(body[i]) > 127 ? 2 : 1)
-        ASSERT_LE(i + (static_cast<uint8_t>(body[i]) > 127 ? 2 : 1), body.size()) << line;
-      for (char ch : body)
+      if (line.size() > 79) {
+        EXPECT_EQ(line.find(' ', 3), std::string::npos) << line;
+      }
+      for (size_t i = 0; i < line.size(); i += static_cast<uint8_t>(line[i]) > 127 ? 2 : 1)
+        ASSERT_LE(i + (static_cast<uint8_t>(line[i]) > 127 ? 2 : 1), line.size()) << line;
+      for (char ch : line)
         if (ch != ' ') rebuilt += ch;
     }
     std::string expected;

@@ -19,6 +19,7 @@
 #include "kessari/japanese/kanji.h"
 #include "quarrow/quarrow.h"
 #include "runtime/runtime.h"
+#include "tests/kessari/support/iconvtext.h"
 #include "tests/kessari/support/runstate.h"
 #include "tests/quarrow/tempdir.h"
 
@@ -167,22 +168,61 @@ TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
   EXPECT_EQ(lines_read(20, bytes + "no line end"), expected);
 }
 
-TEST_F(Streams, LongLinesFailWithoutOverrunningTheBuffer) {
-  buf().bufsize = 8;
-  allocatebuffers();
+// UTF-8 characters of JIS X 0208 come in as their EUC cells, others as the
+// run's extra cells in order of first sight; a byte-order mark is dropped
+// where it opens the file, kept anywhere else.
+TEST_F(Streams, Utf8ComesInAsCells) {
+  const std::string bom = "\xEF\xBB\xBF";
+  EXPECT_EQ(lines_read(30, bom + "a\xE6\xBC\xA2\xC3\xA9\n" + bom + "\xC3\xA9\n"),
+            (std::vector<std::string>{"a" + kan + "\xF5\xA1", "\xF5\xA2\xF5\xA1"}));
+  EXPECT_EQ(cell_meaning(kanji().cells, 0xF5A2), 0xFEFFu);
+}
+
+// A buffer whose size its variable fixed: the last 8 bytes of its 3000
+// after a pad of 2992.
+TEST_F(Streams, LongLinesFailWithoutOverrunningAFixedBuffer) {
+  kessari_test::fresh_run_setting("KESSARI_BUF_SIZE", "3000");
+  const std::string pad(2992, 'x');
   struct reading {
     std::string bytes;
     std::vector<std::string> lines;
   };
   const reading cases[] = {
-      {"abcdefg\n", {"abcdefg"}},
-      {"abcdefgh\n", {"<too long>"}},
-      {"abcde" + kan + "\n", {"abcde" + kan}},
-      {"abcdef" + kan + "\n", {"<too long>"}},   // fills all 8 bytes: no room left for the line end
-      {"abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
-      {"abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
+      {pad + "abcdefg\n", {pad + "abcdefg"}},
+      {pad + "abcdefgh\n", {"<too long>"}},
+      {pad + "abcde" + kan + "\n", {pad + "abcde" + kan}},
+      {pad + "abcdef" + kan + "\n", {"<too long>"}},   // fills all 3000 bytes: no room left for the line end
+      {pad + "abcdefg" + kan + "\n", {"<too long>"}},  // the pair does not fit at all
+      {pad + "abcdefg\x1b$B4A\x1b(B\n", {"<too long>"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes;
+  for (const auto& c : cases) EXPECT_EQ(lines_read(20, c.bytes), c.lines) << c.bytes.substr(2992);
+  EXPECT_EQ(buf().bufsize, 3000);
+}
+
+// With its size not set, a longer line grows the buffers, wherever the
+// buffer's end falls: in a plain run, before a two-byte character (written
+// in EUC, with escapes or in UTF-8), just after one.
+TEST_F(Streams, LongLinesGrowTheBuffers) {
+  const std::string pad(2999, 'x');
+  const struct {
+    int code;
+    std::string bytes;
+    std::string line;
+    int32_t size;
+  } cases[] = {
+      {20, pad + "abcdefgh", pad + "abcdefgh", 6000},
+      {20, pad + kan, pad + kan, 6000},
+      {20, pad + "\x1b$B;z\x1b(B", pad + ji, 6000},
+      {30, pad + "\xE6\xBC\xA2", pad + kan, 6000},
+      {20, std::string(2998, 'y') + kan + "z", std::string(2998, 'y') + kan + "z", 6000},
+      {20, std::string(10000, 'w'), std::string(10000, 'w'), 12000},
+  };
+  for (const auto& c : cases) {
+    kessari_test::fresh_run();
+    EXPECT_EQ(lines_read(c.code, c.bytes + "\nshort\n"), (std::vector<std::string>{c.line, "short"}));
+    EXPECT_EQ(buf().bufsize, c.size);
+    EXPECT_TRUE(kessari_test::log_text().starts_with("Reallocated buffer (elt_size=1) to 6000 items from 3000.\n"));
+  }
 }
 
 // Every character that the C library maps from Shift_JIS into the assigned
@@ -270,23 +310,31 @@ TEST_F(Streams, AFileThatCannotBeOpenedGivesNoStream) {
 
 class CodeVariables : public ::testing::Test {
  protected:
-  void SetUp() override { kessari_test::fresh_run(); }
+  void SetUp() override {
+    kessari_test::fresh_run();
+    setenv("LC_ALL", "C", 1);
+  }
   void TearDown() override {
     unsetenv("BIBFILECODE");
     unsetenv("BIBTERMCODE");
+    unsetenv("LC_ALL");
   }
 };
 
-TEST_F(CodeVariables, IllegalValuesFallBackToShiftJis) {
+TEST_F(CodeVariables, NumbersAndNamesAndIllegalValues) {
   struct setting {
     const char* value;   // null: unset
-    int code;
+    int file_code;       // what BIBFILECODE set to it gives
+    int term_code;       // what BIBTERMCODE set to it gives (the locale, C, says 10)
     const char* message_value;   // null: no message
   };
   const setting cases[] = {
-      {nullptr, 10, nullptr}, {"4", 4, nullptr}, {"20", 20, nullptr}, {"1", 1, nullptr},
-      {"7", 10, "7"},         {"0", 10, "0"},    {"21", 10, "21"},    {"text", 10, "0"},
-      {"-6", 10, "-6"},       {"11", 10, "11"},
+      {nullptr, code_auto, 10, nullptr}, {"4", 4, 4, nullptr},     {"20", 20, 20, nullptr},
+      {"1", 1, 1, nullptr},              {"30", 30, 30, nullptr},  {"Sjis", 10, 10, nullptr},
+      {"UTF-8", 30, 30, nullptr},        {"EUC", 20, 20, nullptr}, {"jis", 4, 4, nullptr},
+      {"auto", code_auto, 10, nullptr},  {"7", code_auto, 10, "7"}, {"0", code_auto, 10, "0"},
+      {"21", code_auto, 10, "21"},       {"31", code_auto, 10, "31"}, {"text", code_auto, 10, "text"},
+      {"-6", code_auto, 10, "-6"},       {"11", code_auto, 10, "11"},
   };
   for (const auto& c : cases) {
     for (const char* variable : {"BIBFILECODE", "BIBTERMCODE"}) {
@@ -303,12 +351,29 @@ TEST_F(CodeVariables, IllegalValuesFallBackToShiftJis) {
                    " is illegal. I'll use system default\n";
       }
       EXPECT_EQ(messages, expected) << variable << "=" << (c.value ? c.value : "(unset)");
-      EXPECT_EQ(file ? kanji().kanji_file_code : kanji().kanji_term_code, c.code) << variable;
-      EXPECT_EQ(file ? kanji().kanji_term_code : kanji().kanji_file_code, 10) << variable;
+      EXPECT_EQ(file ? kanji().kanji_file_code : kanji().kanji_term_code, file ? c.file_code : c.term_code) << variable;
+      EXPECT_EQ(file ? kanji().kanji_term_code : kanji().kanji_file_code, file ? 10 : code_auto) << variable;
       EXPECT_EQ(kessari_stdout()->state.code, kanji().kanji_term_code);
       EXPECT_EQ(kessari_stderr()->state.code, kanji().kanji_term_code);
     }
   }
+}
+
+TEST_F(CodeVariables, TheOptionWinsOverTheVariableAndTheLocaleGivesTheTerminal) {
+  setenv("BIBFILECODE", "20", 1);
+  initkanji("sjis");
+  EXPECT_EQ(kanji().kanji_file_code, 10);
+  testing::internal::CaptureStderr();
+  initkanji("latin9");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kanji File Code:latin9 is illegal. I'll use system default\n");
+  EXPECT_EQ(kanji().kanji_file_code, code_auto);
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  initkanji();
+  EXPECT_EQ(kanji().kanji_file_code, 20);
+  EXPECT_EQ(kanji().kanji_term_code, 30);
+  setenv("BIBTERMCODE", "euc", 1);
+  initkanji();
+  EXPECT_EQ(kanji().kanji_term_code, 20);
 }
 
 TEST_F(CodeVariables, TheTerminalWritesInTheTermCode) {
@@ -324,6 +389,175 @@ TEST_F(CodeVariables, TheTerminalWritesInTheTermCode) {
   size_t n = std::fread(got, 1, sizeof got, capture);
   std::fclose(capture);
   EXPECT_EQ(std::string(got, n), "a\x1b$B4A\x1b(J\n");
+}
+
+}  // namespace
+}  // namespace kessari
+
+namespace kessari {
+namespace {
+
+// One line of characters through every pair of codes, each file written by
+// the C library's converters and each expectation worked out with them:
+// ASCII, kana, kanji, the cells whose mapping converters dispute (both
+// forms), Latin letters with diacritics, dashes, quotes, Hangul, a kanji
+// outside JIS X 0208, an emoji, and in UTF-8 a byte that is no character.
+class CodePairs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kessari_test::fresh_run();
+    setenv("LC_ALL", "C", 1);
+  }
+  void TearDown() override { unsetenv("LC_ALL"); }
+
+  // The file IN (its bytes BYTES) read with IN_CODE, each line written with OUT_CODE.
+  std::string through(int in_code, int out_code, const std::string& bytes) {
+    initkanji();
+    kanji().reporters.unwritable = [](uint32_t cp, int) { unwritable_met.push_back(cp); };
+    unwritable_met.clear();
+    std::ofstream("in.txt", std::ios::binary) << bytes;
+    kanji().kanji_file_code = out_code;
+    name_file("out.txt");
+    ownedstream out;
+    EXPECT_TRUE(kessari_open_output(out, "wb"));
+    kanji().kanji_file_code = in_code;
+    name_file("in.txt");
+    ownedstream in;
+    EXPECT_TRUE(kessari_open_input(in, -1, "rb"));
+    while (!kessari_eof(in.get())) {
+      EXPECT_TRUE(inputline(in.get()));
+      for (int32_t i = 0; i < buf().last; ++i) kessari_putc(buf().buffer[i], out.get());
+      kessari_putc('\n', out.get());
+    }
+    in.reset();
+    out.reset();
+    return file_bytes("out.txt");
+  }
+
+  static inline std::vector<uint32_t> unwritable_met;
+  TempDir dir;
+};
+
+// The characters, in UTF-8; those of JIS X 0208 first.
+const std::vector<std::string> jis_characters = {"A", "z", "あ", "ア", "漢", "字", "〜", "−", "‖", "¢", "£", "¬", "“", "”"};
+const std::vector<std::string> variant_characters = {"～", "－", "∥", "￠", "￡", "￢"};
+const std::vector<std::string> other_characters = {"é", "ß", "ő", "–", "한", "𠮷", "😀"};
+const std::string invalid_byte = "\xFF";
+
+std::string joined(const std::vector<std::string>& parts, const std::string& between = " ") {
+  std::string all;
+  for (const auto& p : parts) all += (all.empty() ? "" : between) + p;
+  return all;
+}
+
+// The character a Japanese code writes for C: itself when JIS X 0208 has
+// it, the standard form of a variant (what CP932 makes of it, read back
+// with the standard converter), else the substitute.
+std::string japanese_form(const std::string& c) {
+  try {
+    iconv_text("UTF-8", "ISO-2022-JP", c);  // JIS X 0208 and ASCII only (EUC-JP holds JIS X 0212 too)
+    return c;
+  } catch (const std::runtime_error&) {
+  }
+  try {
+    return iconv_text("SHIFT_JIS", "UTF-8", iconv_text("UTF-8", "CP932", c));
+  } catch (const std::runtime_error&) {
+    return "■";
+  }
+}
+
+const char* iconv_name(int code) {
+  return code == 10 ? "SHIFT_JIS" : code == 20 ? "EUC-JP" : code == 6 ? "ISO-2022-JP" : "UTF-8";
+}
+
+TEST_F(CodePairs, EveryCharacterThroughEveryPairOfCodes) {
+  const int outs[] = {code_utf8, code_sjis, code_euc, code_iso2022jp};
+  // Files in a Japanese code hold only the characters of JIS X 0208.
+  const std::string japanese_line = joined(jis_characters) + "\n";
+  for (int in : {code_sjis, code_euc, code_iso2022jp, code_auto}) {
+    for (int out : outs) {
+      const int file_code = in == code_auto ? code_sjis : in;
+      const std::string bytes = iconv_text("UTF-8", iconv_name(file_code), japanese_line);
+      EXPECT_EQ(through(in, out, bytes), iconv_text("UTF-8", iconv_name(out), japanese_line))
+          << "from " << in << " to " << out;
+      EXPECT_TRUE(unwritable_met.empty());
+    }
+  }
+  for (int auto_in : {code_euc, code_iso2022jp}) {
+    const std::string bytes = iconv_text("UTF-8", iconv_name(auto_in), japanese_line);
+    EXPECT_EQ(through(code_auto, code_utf8, bytes), japanese_line) << "auto from " << auto_in;
+  }
+
+  // A UTF-8 file holds everything; each character twice, so that what a
+  // code cannot hold is reported once.
+  std::vector<std::string> all = jis_characters;
+  all.insert(all.end(), variant_characters.begin(), variant_characters.end());
+  all.insert(all.end(), other_characters.begin(), other_characters.end());
+  all.push_back(invalid_byte);
+  const std::string utf8_line = joined(all) + "\n" + joined(all, "") + "\n";
+  std::vector<std::string> japanese;
+  for (const auto& c : all) japanese.push_back(c == invalid_byte ? "■" : japanese_form(c));
+  const std::string japanese_equivalent = joined(japanese) + "\n" + joined(japanese, "") + "\n";
+  const size_t cannot_hold = other_characters.size() + 1;
+  for (int in : {code_utf8, code_auto}) {
+    EXPECT_EQ(through(in, code_utf8, utf8_line), utf8_line) << "from " << in;
+    EXPECT_TRUE(unwritable_met.empty());
+    for (int out : {code_sjis, code_euc, code_iso2022jp}) {
+      EXPECT_EQ(through(in, out, utf8_line), iconv_text("UTF-8", iconv_name(out), japanese_equivalent))
+          << "from " << in << " to " << out;
+      EXPECT_EQ(unwritable_met.size(), cannot_hold) << "from " << in << " to " << out;
+    }
+  }
+  EXPECT_EQ(unwritable_met.front(), 0xE9u);
+  EXPECT_EQ(unwritable_met.back(), raw_byte_mark | 0xFF);
+}
+
+}  // namespace
+}  // namespace kessari
+
+namespace kessari {
+namespace {
+
+// Latin-1 bytes: in a UTF-8 file each is kept and the first line holding
+// one is reported; found by auto, the file is read as Western and nothing
+// is reported but its code. Written in UTF-8 they come out as they were.
+TEST(WesternBytes, AreKeptAsTheyWereRead) {
+  TempDir dir;
+  kessari_test::fresh_run();
+  setenv("LC_ALL", "C", 1);
+  static std::vector<std::string> said;
+  const std::string bytes = "@book{a,\n  author = {G\xf6" "del, Kurt},\n  title = {Buld\xfa},\n}\n\xe9t\xe9\n";
+  for (int code : {code_utf8, code_auto}) {
+    initkanji();
+    kanji().reporters.invalid_bytes = [](const kstream& s) {
+      said.push_back(s.name + " from line " + std::to_string(s.invalid_from_line));
+    };
+    kanji().reporters.code_found = [](const kstream& s, int code) { said.push_back(s.name + " " + code_name(code)); };
+    said.clear();
+    std::ofstream("latin.bib", std::ios::binary) << bytes;
+    kanji().kanji_file_code = code;
+    name_file("latin.bib");
+    ownedstream in;
+    ASSERT_TRUE(kessari_open_input(in, -1, "rb"));
+    kanji().kanji_file_code = code_utf8;
+    name_file("out.bib");
+    ownedstream out;
+    ASSERT_TRUE(kessari_open_output(out, "wb"));
+    std::vector<int32_t> lengths;
+    while (!kessari_eof(in.get())) {
+      ASSERT_TRUE(inputline(in.get()));
+      lengths.push_back(buf().last);
+      for (int32_t i = 0; i < buf().last; ++i) kessari_putc(buf().buffer[i], out.get());
+      kessari_putc('\n', out.get());
+    }
+    in.reset();
+    out.reset();
+    EXPECT_EQ(file_bytes("out.bib"), bytes) << code;
+    // Each kept byte is one two-byte character: the brace after "Buld\xfa" stays a brace.
+    EXPECT_EQ(lengths, (std::vector<int32_t>{8, 26, 19, 1, 5})) << code;
+    EXPECT_EQ(said, std::vector<std::string>{code == code_utf8 ? "latin.bib from line 2" : "latin.bib Latin-1/Windows-1252"});
+  }
+  unsetenv("LC_ALL");
 }
 
 }  // namespace

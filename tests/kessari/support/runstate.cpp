@@ -2,6 +2,7 @@
 #include "runstate.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -44,6 +45,12 @@ void fresh_run() {
   kessari::driver().logfile.reset(logstream);
   capture(termstream);
   kessari::driver().standardoutput = &termstream;
+}
+
+void fresh_run_setting(const char* name, const char* value) {
+  setenv(name, value, 1);
+  fresh_run();
+  unsetenv(name);
 }
 
 std::string log_text() { return contents(*logstream); }

@@ -13,6 +13,9 @@ namespace kessari_test {
 // before reading its command line; the log and terminal streams write EUC
 // bytes unchanged (code 20).
 void fresh_run();
+// The same with the capacity variable NAME set to VALUE, as a user fixes a
+// capacity for a run (the variable itself is unset again).
+void fresh_run_setting(const char* name, const char* value);
 
 std::string log_text();   // everything written to the log so far
 std::string term_text();  // everything written to the terminal so far
