@@ -14,7 +14,9 @@ inline constexpr int kind_bst = 7;   // style files, ".bst", path in ZELINPUTS
 
 // Finds NAME of KIND along the kind's search path, adding the kind's
 // extension when NAME lacks it. Returns a malloc'd path of an existing regular
-// file, or null. A name that is absolute or holds a "/" is not searched.
+// file, or null with errno saying why: the reason the first file of that name
+// was passed over (EISDIR for a folder, or what stat met, EACCES say), or
+// ENOENT when there was none. A name that is absolute or holds a "/" is not searched.
 // With MUST_EXIST false the first candidate path is returned even when no
 // such file exists (callers that create files use that).
 char* find_file(const char* name, int kind, bool must_exist);

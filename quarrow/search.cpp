@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -42,11 +43,6 @@ const kindinfo* find_kind(int kind) {
 bool is_directory(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool is_regular_file(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Folders already listed, by device and inode: a link back up the tree
@@ -147,20 +143,43 @@ const char* installed_folder(int kind) {
   return info ? info->installed : nullptr;
 }
 
+namespace {
+
+// True for a regular file; otherwise *PASSED (when still 0) takes the reason
+// an existing PATH is no such file, so that a miss can say what it met.
+bool regular_or_reason(const std::string& path, int* passed) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) {
+    if (S_ISREG(st.st_mode)) return true;
+    if (S_ISDIR(st.st_mode) && *passed == 0) *passed = EISDIR;
+  } else if (errno != ENOENT && errno != ENOTDIR && *passed == 0) {
+    *passed = errno;
+  }
+  return false;
+}
+
+char* not_found(int passed) {
+  errno = passed != 0 ? passed : ENOENT;
+  return nullptr;
+}
+
+}  // namespace
+
 char* find_file(const char* name, int kind, bool must_exist) {
   const kindinfo* info = find_kind(kind);
   std::string full = with_extension(name, info ? info->extension : nullptr);
+  int passed = 0;
   if (full.find('/') != std::string::npos) {
-    if (must_exist && !is_regular_file(full)) return nullptr;
+    if (must_exist && !regular_or_reason(full, &passed)) return not_found(passed);
     return xstrdup(full.c_str());
   }
   std::vector<std::string> dirs = expand(info ? getvar(info->variable) : nullptr, installed_folder(kind));
   for (const auto& dir : dirs) {
     std::string candidate = join(dir, full);
-    if (is_regular_file(candidate)) return xstrdup(candidate.c_str());
+    if (regular_or_reason(candidate, &passed)) return xstrdup(candidate.c_str());
   }
   if (!must_exist && !dirs.empty()) return xstrdup(join(dirs.front(), full).c_str());
-  return nullptr;
+  return not_found(passed);
 }
 
 }  // namespace quarrow

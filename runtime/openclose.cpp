@@ -10,16 +10,13 @@
 char* nameoffile = nullptr;
 int32_t namelength = 0;
 
-void setnameoffile(const char* name, size_t len) {
+void set_nameoffile(const char* name) {
   std::free(nameoffile);
-  namelength = static_cast<int32_t>(len);
-  nameoffile = static_cast<char*>(quarrow::xmalloc(len + 2));
+  namelength = static_cast<int32_t>(std::strlen(name));
+  nameoffile = static_cast<char*>(quarrow::xmalloc(namelength + 2));
   nameoffile[0] = ' ';
-  std::memcpy(nameoffile + 1, name, len);
-  nameoffile[len + 1] = '\0';
+  std::memcpy(nameoffile + 1, name, namelength + 1);
 }
-
-static void replace_name(const char* name) { setnameoffile(name, std::strlen(name)); }
 
 static bool starts_with_dot_slash(const char* s) { return s[0] == '.' && (s[1] == '/' || s[1] == '\\'); }
 
@@ -35,21 +32,24 @@ bool open_input(FILE** f, int kind, const char* mode) {
   const char* keep = found;
   if (starts_with_dot_slash(found) && !starts_with_dot_slash(asked)) keep = found + 2;
   if (found != asked) {
-    replace_name(keep);
+    set_nameoffile(keep);
     std::free(found);
   }
-  *f = quarrow::xfopen(nameoffile + 1, mode);
+  *f = quarrow::open_file(nameoffile + 1, mode);  // errno tells the caller why not
   return *f != nullptr;
+}
+
+char* output_fallback_name() {
+  const char* dir = quarrow::getvar("ZELDOCOUTPUT");
+  return dir && *dir ? quarrow::concat3(dir, "/", nameoffile + 1) : nullptr;
 }
 
 bool open_output(FILE** f, const char* mode) {
   *f = quarrow::open_file(nameoffile + 1, mode);
   if (!*f) {
-    const char* dir = quarrow::getvar("ZELDOCOUTPUT");
-    if (dir && *dir) {
-      char* other = quarrow::concat3(dir, "/", nameoffile + 1);
+    if (char* other = output_fallback_name()) {
       *f = quarrow::open_file(other, mode);
-      if (*f) replace_name(other);
+      if (*f) set_nameoffile(other);
       std::free(other);
     }
   }

@@ -3,7 +3,6 @@
 // fallback folder, and the usage and version texts.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -16,8 +15,6 @@ extern char** argv;
 // that holds the name of the file actually opened.
 extern char* nameoffile;
 extern int32_t namelength;
-// Makes `nameoffile` hold the LEN bytes at NAME.
-void setnameoffile(const char* name, size_t len);
 
 extern const char* versionstring;     // " (Trelan 7.2)", printed after a banner
 extern const char* this_bug_address;  // a build setting
@@ -33,10 +30,16 @@ bool eof(FILE* f);
 bool eoln(FILE* f);
 
 // A negative KIND opens `nameoffile` as it stands; otherwise the file is
-// searched for along KIND's path (quarrow).
+// searched for along KIND's path (quarrow). Silent: on failure errno says why
+// (ENOENT when the search found nothing).
 bool open_input(FILE** f, int kind, const char* mode);
 // Falls back to the folder named by ZELDOCOUTPUT.
 bool open_output(FILE** f, const char* mode);
+// The name in that folder for `nameoffile` (malloc'd), or null when
+// ZELDOCOUTPUT is unset or empty.
+char* output_fallback_name();
+// Makes `nameoffile` hold NAME (1-based, NUL-terminated).
+void set_nameoffile(const char* name);
 void aclose(FILE* f);
 
 [[noreturn]] void usage(int status, const char* text);

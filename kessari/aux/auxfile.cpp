@@ -3,6 +3,9 @@
 // commands, nested files being read to their end before their parent goes on.
 #include "kessari/aux/auxfile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -66,7 +69,7 @@ auxstate::~auxstate() {
 
 // ---- start-up ----
 
-static void setname(const std::string& text) { setnameoffile(text.data(), text.size()); }
+static void setname(const std::string& text) { set_nameoffile(text.c_str()); }
 
 [[noreturn]] static void couldnotopen(const std::string& name) {
   kessari_Fputs(driver().standardoutput, "I couldn't open file name `");
@@ -110,6 +113,8 @@ void getthetoplevelauxfilename() {
   installcodemessages();
   setname(base + ".bbl");
   if (!kessari_open_output(driver().bblfile, "w")) couldnotopen(base + ".bbl");
+  driver().logfile->onloss = outputlost;
+  driver().bblfile->onloss = outputlost;
 
   aux().toplevstr = pool().hashstr[entername(base, hclass_text)];
   int32_t loc = entername(auxname, hclass_auxfile);
@@ -125,15 +130,33 @@ void printauxname() {
   printanewline();
 }
 
-void printbibname() {
-  zprintapoolstr(aux().biblist[aux().bibptr]);
-  zprintapoolstr(pool().sbibextension);
+// NAME and, as the search adds it, EXT unless NAME ends with it already.
+static void printnamewithextension(int32_t name, int32_t ext) {
+  zprintapoolstr(name);
+  const int32_t n = length(name), e = length(ext);
+  if (n < e || !zstreqbuf(ext, pool().strpool, pool().strstart[name] + n - e, e)) zprintapoolstr(ext);
+}
+
+static void printreason(int error) {
+  if (error != 0 && error != ENOENT) {
+    printtext(": ");
+    printtext(std::strerror(error));
+  }
   printanewline();
 }
 
+void printbibname() {
+  printnamewithextension(aux().biblist[aux().bibptr], pool().sbibextension);
+  printanewline();
+}
+
+void printbibnameandreason(int error) {
+  printnamewithextension(aux().biblist[aux().bibptr], pool().sbibextension);
+  printreason(error);
+}
+
 void printbstname() {
-  zprintapoolstr(aux().bststr);
-  zprintapoolstr(pool().sbstextension);
+  printnamewithextension(aux().bststr, pool().sbstextension);
   printanewline();
 }
 
@@ -228,6 +251,26 @@ void auxcitationcommand() {
   }
 }
 
+// Opens the database file named in `nameoffile` to see that it can be read,
+// and notes where it is and which file it is; it is closed again at once.
+// False, with errno set, when it cannot be opened.
+static bool finddatabasefile(bibsource* source) {
+  ownedstream file;
+  if (!kessari_open_input(file, quarrow::kind_bib, "r")) return false;
+  struct stat st;
+  if (fstat(fileno(file->file), &st) != 0) return false;
+  source->path = nameoffile + 1;
+  source->device = st.st_dev;
+  source->inode = st.st_ino;
+  return true;
+}
+
+static bool namedbefore(const bibsource& source) {
+  for (const bibsource& b : aux().bibsources)
+    if (b.device == source.device && b.inode == source.inode) return true;
+  return false;
+}
+
 void auxbibdatacommand() {
   if (aux().bibseen) {
     auxerrillegalanotherprint(ncbibdata);
@@ -248,12 +291,21 @@ void auxbibdatacommand() {
       return;
     }
     zstartname(aux().biblist[aux().bibptr]);
-    if (!kessari_open_input(aux().bibfile[aux().bibptr], quarrow::kind_bib, "r")) {
+    bibsource source;
+    if (!finddatabasefile(&source)) {
+      const int error = errno;
       printtext("I couldn't open database file ");
+      printbibnameandreason(error);
+      auxerrprint();
+      return;
+    }
+    if (namedbefore(source)) {
+      printtext("This database file appears more than once: ");
       printbibname();
       auxerrprint();
       return;
     }
+    aux().bibsources.push_back(source);
     aux().bibptr++;
   }
 }
@@ -272,8 +324,10 @@ void auxbibstylecommand() {
   if (pool().hashfound) confusionstop("Already encountered style file");
   zstartname(aux().bststr);
   if (!kessari_open_input(driver().bstfile, quarrow::kind_bst, "r")) {
+    const int error = errno;
     printtext("I couldn't open style file ");
-    printbstname();
+    printnamewithextension(aux().bststr, pool().sbstextension);
+    printreason(error);
     aux().bststr = 0;
     auxerrprint();
     return;

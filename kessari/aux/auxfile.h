@@ -32,6 +32,9 @@ void auxinputcommand();
 void printauxname();
 void printbibname();
 void printbstname();
+// The name with the C library's reason ERROR after a colon, when there is
+// one other than plain absence (ENOENT), and a newline.
+void printbibnameandreason(int error);
 void auxerrprint();
 void auxerrillegalanotherprint(int32_t cmdnum);
 void auxerrnorightbraceprint();

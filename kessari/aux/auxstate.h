@@ -3,7 +3,10 @@
 // their tables.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kessari/core/tables.h"
@@ -15,6 +18,16 @@ inline constexpr int32_t default_maxcites = 5000;    // cite keys
 inline constexpr int32_t default_auxstacksize = 20;  // auxiliary files open at once
 inline constexpr int32_t default_maxbibfiles = 20;   // database files and preambles
 inline constexpr int32_t bibfilegrowth = 20;
+
+// What \bibdata found for a database file: the path that READ opens (one
+// file at a time, so that any number of them reads under a small limit of
+// open files) and the file's identity, by which two names of one file are
+// known as one.
+struct bibsource {
+  std::string path;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
 
 struct auxstate : tableowner {
   int32_t maxcites = default_maxcites;
@@ -40,8 +53,9 @@ struct auxstate : tableowner {
   int32_t allmarker = 0;    // citeptr when the "*" came
 
   // Database files, maxbibfiles + 1 entries each (the preambles grow with them).
-  int32_t* biblist = nullptr;  // names as written
-  std::vector<ownedstream> bibfile;
+  int32_t* biblist = nullptr;     // names as written
+  std::vector<ownedstream> bibfile;   // open only while READ reads it
+  std::vector<bibsource> bibsources;  // bibptr entries
   int32_t bibptr = 0;
   int32_t numbibfiles = 0;
 

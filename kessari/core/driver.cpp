@@ -69,7 +69,7 @@ void auxpass() {
 
 void stylepass() {
   if (aux().bststr == 0) {
-    driver().bblfile.reset();
+    kessari_finish_output(driver().bblfile.get());
     return;
   }
   style().bstlinenum = 0;
@@ -79,7 +79,7 @@ void stylepass() {
   } catch (const style_pass_end&) {
   }
   driver().bstfile.reset();
-  driver().bblfile.reset();
+  kessari_finish_output(driver().bblfile.get());
 }
 
 void traceandstatprinting() {
@@ -122,14 +122,29 @@ void printsummary() {
   }
 }
 
+// Every output is flushed and closed, each loss reported where it can still
+// be read; the summary comes after all but the last bytes of the log and the
+// terminal are out, so that it names a loss. The .bbl and the .blg take the
+// place of the old files only at the very end, each unless it lost a byte.
 void closingstep() {
+  driverstate& d = driver();
+  msg().closing = true;
+  kessari_finish_output(d.bblfile.get());
   if (db().readperformed && !db().readingcompleted) {
     printformat("%s%ld%s", "Aborted at line ", static_cast<long>(db().biblinenum), " of file ");
     printbibname();
   }
   traceandstatprinting();
+  kessari_flush(d.logfile.get());
+  kessari_flush(d.standardoutput);
   printsummary();
-  driver().logfile.reset();
+  kessari_flush(d.standardoutput);
+  kessari_finish_output(d.logfile.get());
+  kessari_settle_output(d.bblfile.get());
+  kessari_settle_output(d.logfile.get());
+  kessari_flush(d.standardoutput);
+  d.bblfile.reset();
+  d.logfile.reset();
 }
 
 }  // namespace kessari

@@ -5,12 +5,15 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 #include "kessari/core/settings.h"
+#include "runtime/checked_output.h"
 
 namespace kessari {
 
@@ -41,21 +44,40 @@ void printtext(const char* text) {
   kessari_Fputs(driver().standardoutput, text);
 }
 
+// A formatted text to S, checked like every other byte written.
+static void formatto(kstream* s, const char* fmt, va_list args) {
+  if (s->lost || !s->file) return;
+  if (int error = checked_vprintf(s->file, fmt, args)) kessari_lost(s, error);
+}
+
 void logformat(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::vfprintf(driver().logfile->file, fmt, args);
+  formatto(driver().logfile.get(), fmt, args);
   va_end(args);
 }
 
 void printformat(const char* fmt, ...) {
   va_list args;
   va_start(args, fmt);
-  std::vfprintf(driver().logfile->file, fmt, args);
+  formatto(driver().logfile.get(), fmt, args);
   va_end(args);
   va_start(args, fmt);
-  std::vfprintf(driver().standardoutput->file, fmt, args);
+  formatto(driver().standardoutput, fmt, args);
   va_end(args);
+}
+
+void outputlost(kstream* s) {
+  const std::string text = "I couldn't write " + s->what + ": " + std::strerror(s->lost) + "\n";
+  kstream* log = driver().logfile.get();
+  kstream* term = driver().standardoutput;
+  if (log && log != s) kessari_Fputs(log, text.c_str());
+  if (term != s && !term->lost)
+    kessari_Fputs(term, text.c_str());
+  else
+    std::fputs(text.c_str(), stderr);
+  markfatal();
+  if (!msg().closing) fatalstop();
 }
 
 void logreallocated(const char* table, int eltsize, long newcap, long oldcap) {

@@ -17,6 +17,7 @@ inline constexpr uint8_t histfatal = 3;
 struct reportstate {
   uint8_t history = histclean;  // the worst message so far; only rises
   int32_t errcount = 0;         // messages of the kind `history` names
+  bool closing = false;         // the closing step runs: a lost output stops nothing
 };
 
 void markwarning();
@@ -30,6 +31,12 @@ void printtext(const char* text);
 void logtext(const char* text);
 [[gnu::format(printf, 1, 2)]] void logformat(const char* fmt, ...);
 void logreallocated(const char* table, int eltsize, long newcap, long oldcap);
+
+// The loss handler of the log, the bibliography and the terminal: the lost
+// byte is reported with the C library's reason on the channels still working
+// (standard error standing in for a lost terminal), the run becomes fatal,
+// and a pass in progress stops.
+void outputlost(kstream* s);
 
 void printanewline();
 void zouttoken(kstream* f);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -98,13 +99,18 @@ poolstate::~poolstate() {
 
 void pooloverflow() {
   poolstate& ps = pool();
-  ps.strpool = static_cast<uint8_t*>(quarrow::xrealloc(ps.strpool, static_cast<size_t>(ps.poolsize) + default_poolsize + 1));
-  logreallocated("str_pool", 1, static_cast<long>(ps.poolsize) + default_poolsize, ps.poolsize);
-  ps.poolsize += default_poolsize;
+  const int32_t newsize = ps.poolsize < maxpoolsize - default_poolsize ? ps.poolsize + default_poolsize : maxpoolsize;
+  ps.strpool = static_cast<uint8_t*>(quarrow::xrealloc(ps.strpool, static_cast<size_t>(newsize) + 1));
+  logreallocated("str_pool", 1, newsize, ps.poolsize);
+  ps.poolsize = newsize;
 }
 
-void strroom(int32_t n) {
-  while (pool().poolptr + n > pool().poolsize) pooloverflow();
+// A need beyond what the pool may grow to stops before any growth.
+void strroom(int64_t n) {
+  poolstate& ps = pool();
+  if (ps.poolptr + n <= ps.poolsize) return;
+  if (ps.poolptr + n > maxpoolsize || settingvariable(ps.poolsize)) overflowstop("pool size ", ps.poolsize);
+  while (ps.poolptr + n > ps.poolsize) pooloverflow();
 }
 
 // The string table doubles when it is full, unless KESSARI_MAX_STRINGS fixed
@@ -235,8 +241,8 @@ void zprintapoolstr(int32_t s) {
 }
 
 void zstartname(int32_t filename) {
-  setnameoffile(reinterpret_cast<const char*>(pool().strpool + pool().strstart[filename]),
-                static_cast<size_t>(length(filename)));
+  const char* text = reinterpret_cast<const char*>(pool().strpool + pool().strstart[filename]);
+  set_nameoffile(std::string(text, static_cast<size_t>(length(filename))).c_str());
 }
 
 }  // namespace kessari

@@ -44,8 +44,10 @@ inline constexpr uint8_t fclass_strglobalvar = 8;
 void allocatepool();
 void allocatehashtable();
 
-// Makes sure N more bytes fit at poolptr, growing the pool when they don't.
-void strroom(int32_t n);
+// Makes sure N more bytes fit at poolptr, growing the pool when they don't;
+// fatal ("pool size") beyond maxpoolsize, or beyond the size KESSARI_POOL_SIZE
+// fixed. N is wide so that a sum of two lengths cannot wrap.
+void strroom(int64_t n);
 void pooloverflow();
 int32_t makestring();
 

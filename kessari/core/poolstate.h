@@ -15,6 +15,8 @@ namespace kessari {
 // variable fixed their size.
 inline constexpr int32_t default_maxstrings = 35000;  // strings are numbered 1..maxstrings-1
 inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; grown by this much
+// The pool grows no further: its offsets, and sums of two of them, stay in 32 bits.
+inline constexpr int32_t maxpoolsize = 1 << 30;
 inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
 inline constexpr int32_t default_hashprime = 30011;   // chains of the default size
 

@@ -8,8 +8,11 @@
 #include <new>
 
 #include "kessari/aux/auxfile.h"
+#include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/replacefile.h"
 #include "kessari/core/settings.h"
+#include "runtime/checked_output.h"
 #include "runtime/runtime.h"
 
 namespace kessari {
@@ -29,6 +32,8 @@ run::run() {
   currentrun.inuse = true;
   try {
     driver().standardoutput = kessari_stdout();
+    kessari_stdout()->what = stdout_name;
+    kessari_stdout()->onloss = outputlost;
     readcapacities();
     allocatebuffers();
     allocateauxtables();
@@ -49,6 +54,9 @@ run::run() {
 run::~run() { endstate(); }
 
 int runprocessor() {
+#ifndef KIT_FUZZ
+  remove_temporaries_on_signals();  // a fuzz target keeps the fuzzer's own handlers
+#endif
   run r;
   try {
     getthetoplevelauxfilename();

@@ -11,6 +11,10 @@
 
 namespace kessari {
 
+// The most slots of a table whose positions are 32-bit numbers: the largest
+// position, one more for the slot behind it, and a sum of two still fit.
+inline constexpr int32_t maxtableslots = (1 << 30) - 1;
+
 template <typename T>
 T* sizetable(T* old, int64_t capacity, size_t width = 1) {
   return static_cast<T*>(quarrow::xrealloc(old, (static_cast<size_t>(capacity) + 1) * width * sizeof(T)));

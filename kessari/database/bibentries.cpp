@@ -3,6 +3,7 @@
 // matching and field list. Field values go to the value scanner.
 #include "kessari/database/bibentries.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -216,8 +217,7 @@ static void readentry() {
 void getbibcommandorentryandprocess() {
   db().atbibcommand = false;
   while (!zscan1('@')) {
-    if (!zinputln(aux().bibfile[aux().bibptr].get())) return;
-    db().biblinenum += 1;
+    if (!readbibline()) return;
     buf().bufptr2 = 0;
   }
   if (buf().buffer[buf().bufptr2] != '@') confusionstop("An \"@\" disappeared");
@@ -238,9 +238,10 @@ void getbibcommandorentryandprocess() {
   }
 }
 
-void zcheckfieldoverflow(int32_t t) {
+void zcheckfieldoverflow(int64_t t) {
   if (t <= db().maxfields) return;
-  const int32_t newcap = t + fieldgrowth;
+  if (t > maxtableslots) overflowstop("field_info slots ", maxtableslots);
+  const int32_t newcap = static_cast<int32_t>(std::min<int64_t>(t + fieldgrowth, maxtableslots));
   logreallocated("field_info", 4, newcap, db().maxfields);
   db().fieldinfo = sizetable(db().fieldinfo, newcap);
   for (int32_t i = db().maxfields; i <= newcap; ++i) db().fieldinfo[i] = missingfield;
@@ -250,9 +251,8 @@ void zcheckfieldoverflow(int32_t t) {
 void zzadddatabasecite(int32_t* citecounter) {
   const int32_t c = *citecounter;
   zcheckciteoverflow(c);
-  zcheckfieldoverflow(style().numfields * c);
   // Every field slot of the new citation must exist, not only its first.
-  zcheckfieldoverflow(style().numfields * c + style().numfields - 1);
+  zcheckfieldoverflow(static_cast<int64_t>(style().numfields) * c + style().numfields - 1);
   aux().citelist[c] = pool().hashstr[aux().citeloc];
   pool().hashvalue[aux().citeloc] = c;
   pool().hashvalue[aux().lcciteloc] = aux().citeloc;

@@ -15,8 +15,10 @@ enum dbcommand : int32_t { dbcomment, dbpreamble, dbstring };
 // leaves the scan position where it was found.
 void getbibcommandorentryandprocess();
 
-// Makes slot T of fieldinfo exist (growing the table, new slots missing).
-void zcheckfieldoverflow(int32_t t);
+// Makes slot T of fieldinfo exist (growing the table, new slots missing);
+// fatal when T lies beyond what a 32-bit position reaches. T is wide so that
+// the product of fields and citations it is computed from cannot wrap.
+void zcheckfieldoverflow(int64_t t);
 // Adds the key at citeloc / lcciteloc as citation number *CITECOUNTER and
 // advances the counter.
 void zzadddatabasecite(int32_t* citecounter);

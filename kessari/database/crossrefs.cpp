@@ -81,7 +81,7 @@ void checkcrossrefs() {
 
 // Moves citation `citeptr` down to position `citexptr`.
 static void movecitation() {
-  zcheckfieldoverflow((db().citexptr + 1) * style().numfields);
+  zcheckfieldoverflow(static_cast<int64_t>(db().citexptr + 1) * style().numfields);
   aux().citelist[db().citexptr] = aux().citelist[aux().citeptr];
   db().typelist[db().citexptr] = db().typelist[aux().citeptr];
   if (!zfindcitelocsforthiscitekey(aux().citelist[aux().citeptr])) citekeydisappearedconfusion();

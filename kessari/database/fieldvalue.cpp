@@ -18,11 +18,17 @@
 
 namespace kessari {
 
+bool readbibline() {
+  db().biblinenum += 1;
+  if (zinputln(aux().bibfile[aux().bibptr].get())) return true;
+  db().biblinenum -= 1;
+  return false;
+}
+
 bool eatbibwhitespace() {
   for (;;) {
     if (scanwhitespace()) return true;
-    if (!zinputln(aux().bibfile[aux().bibptr].get())) return false;
-    db().biblinenum += 1;
+    if (!readbibline()) return false;
     buf().bufptr2 = 0;
   }
 }

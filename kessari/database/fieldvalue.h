@@ -27,5 +27,8 @@ bool compressbibwhite();
 bool eatbibwhitespace();
 // The same, with the end of the file reported.
 bool eatbibwhiteorreport();
+// Reads the next line of the current database file; false at its end. The
+// line is counted before it is read, so that a stop inside it names it.
+bool readbibline();
 
 }  // namespace kessari

@@ -4,6 +4,8 @@
 // entry variables sized for the final number of citations.
 #include "kessari/database/readcommand.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -33,7 +35,7 @@ static void restorestyleline() {
 }
 
 static void cleartables() {
-  zcheckfieldoverflow(style().numfields * aux().numcites);
+  zcheckfieldoverflow(static_cast<int64_t>(style().numfields) * aux().numcites);
   for (int32_t i = 0; i <= db().maxfields; ++i) db().fieldinfo[i] = missingfield;
   for (int32_t c = 0; c < aux().maxcites; ++c) {
     db().typelist[c] = emptytype;
@@ -57,6 +59,18 @@ static void startnumbering() {
   aux().citeptr = aux().allmarker;
 }
 
+// The file \bibdata found, opened now that it is read; one that can no
+// longer be opened (removed since, say) is an error, and READ goes on.
+static bool opendatabasefile() {
+  set_nameoffile(aux().bibsources[aux().bibptr].path.c_str());
+  if (kessari_open_input(aux().bibfile[aux().bibptr], -1, "r")) return true;
+  const int error = errno;
+  printtext("I couldn't open database file ");
+  printbibnameandreason(error);
+  markerror();
+  return false;
+}
+
 // Every unit of the file is read, also units that follow the end of another
 // on the file's last line.
 static void readdatabasefile() {
@@ -64,16 +78,25 @@ static void readdatabasefile() {
     printformat("%s%ld%s", "Database file #", static_cast<long>(aux().bibptr) + 1, ": ");
     printbibname();
   }
+  if (!opendatabasefile()) return;
   db().biblinenum = 0;
   buf().bufptr2 = buf().last;
   while (buf().bufptr2 < buf().last || !kessari_eof(aux().bibfile[aux().bibptr].get())) getbibcommandorentryandprocess();
   aux().bibfile[aux().bibptr].reset();
 }
 
+// Positions in the entry tables are 32-bit numbers: a table that would need
+// more slots stops the run before anything is allocated.
+static void checkentryslots(int64_t needed, const char* table) {
+  if (needed > maxtableslots) overflowstop(table, maxtableslots);
+}
+
 static void sizeentryints() {
   const int64_t needed = static_cast<int64_t>(style().numentints) * aux().numcites;
+  checkentryslots(needed, "entry_ints slots ");
   if (needed > db().maxentints) {
-    const int64_t newcap = static_cast<int64_t>(style().numentints + 1) * (aux().numcites + 1);
+    const int64_t newcap =
+        std::min<int64_t>(static_cast<int64_t>(style().numentints + 1) * (aux().numcites + 1), maxtableslots);
     logreallocated("entry_ints", 4, newcap, db().maxentints);
     db().entryints = sizetable(db().entryints, newcap);
     db().maxentints = static_cast<int32_t>(newcap);
@@ -83,6 +106,7 @@ static void sizeentryints() {
 
 static void sizeentrystrs() {
   const int64_t needed = static_cast<int64_t>(style().numentstrs) * aux().numcites;
+  checkentryslots(needed, "entry_strs slots ");
   if (needed > db().maxentstrs) {
     const int64_t newbytes = static_cast<int64_t>(style().numentstrs + 1) * (aux().numcites + 1) * db().entstrslot();
     logreallocated("entry_strs", 1, newbytes, db().maxentstrs);

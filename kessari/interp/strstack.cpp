@@ -48,7 +48,7 @@ void concatpermtemp(int32_t b, int32_t a) {
     pushstr(b);
     return;
   }
-  strroom(la + lb);
+  strroom(static_cast<int64_t>(la) + lb);
   int32_t start = pool().strstart[a];
   for (int32_t i = la - 1; i >= 0; i--) pool().strpool[start + lb + i] = pool().strpool[start + i];
   for (int32_t i = 0; i < lb; i++) pool().strpool[start + i] = pool().strpool[pool().strstart[b] + i];
@@ -62,7 +62,7 @@ void concatperms(int32_t b, int32_t a) {
   } else if (length(b) == 0) {
     pushstr(a);
   } else {
-    strroom(length(a) + length(b));
+    strroom(static_cast<int64_t>(length(a)) + length(b));
     appendstring(b);
     appendstring(a);
     pushstr(makestring());

@@ -22,6 +22,7 @@
 #include "kessari/japanese/kanji.h"
 #include "kessari/japanese/utf8.h"
 #include "quarrow/quarrow.h"
+#include "runtime/checked_output.h"
 #include "runtime/runtime.h"
 
 namespace kessari {
@@ -304,15 +305,21 @@ int read_auto_line(kstream* s) {
   return s->state.reader(s);
 }
 
-void put_pair(int32_t code, FILE* f) {
-  putc((code >> 8) & 0xFF, f);
-  putc(code & 0xFF, f);
+// Every byte written is checked: the first that does not go out marks the
+// stream lost, with the C library's reason.
+void put(int byte, kstream* s) {
+  if (putc(byte, s->file) == EOF) kessari_lost(s, output_error_reason());
 }
 
-void put_escape(char intermediate, char final, FILE* f) {
-  putc(esc, f);
-  putc(intermediate, f);
-  putc(final, f);
+void put_pair(int32_t code, kstream* s) {
+  put((code >> 8) & 0xFF, s);
+  put(code & 0xFF, s);
+}
+
+void put_escape(char intermediate, char final, kstream* s) {
+  put(esc, s);
+  put(intermediate, s);
+  put(final, s);
 }
 
 // The cell a Japanese code writes for the pair EUC: the pair itself, but
@@ -334,15 +341,15 @@ void write_jis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   const jis_escapes& escapes = jis_esc_tab[st.code];
   if (st.mode == kmode_jis_pending) {
-    put_pair(EUCtoJIS(japanese_cell(st.pending * 256 + byte, s)), s->file);
+    put_pair(EUCtoJIS(japanese_cell(st.pending * 256 + byte, s)), s);
     st.mode = kmode_jis;
   } else if (byte & 0x80) {
-    if (st.mode == kmode_single) put_escape('$', escapes.open, s->file);
+    if (st.mode == kmode_single) put_escape('$', escapes.open, s);
     st.pending = static_cast<uint8_t>(byte);
     st.mode = kmode_jis_pending;
   } else {
-    if (st.mode == kmode_jis) put_escape('(', escapes.close, s->file);
-    putc(byte, s->file);
+    if (st.mode == kmode_jis) put_escape('(', escapes.close, s);
+    put(byte, s);
     st.mode = kmode_single;
   }
 }
@@ -350,27 +357,27 @@ void write_jis(int byte, kstream* s) {
 void write_sjis(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   if (st.mode == kmode_pair_pending) {
-    put_pair(EUCtoSJIS(japanese_cell(st.pending * 256 + byte, s)), s->file);
+    put_pair(EUCtoSJIS(japanese_cell(st.pending * 256 + byte, s)), s);
     st.mode = kmode_single;
   } else if (byte & 0x80) {
     st.pending = static_cast<uint8_t>(byte);
     st.mode = kmode_pair_pending;
   } else {
-    putc(byte, s->file);
+    put(byte, s);
   }
 }
 
 void write_euc(int byte, kstream* s) {
   kanji_stream_state& st = s->state;
   if (st.mode == kmode_pair_pending) {
-    put_pair(japanese_cell(st.pending * 256 + byte, s), s->file);
+    put_pair(japanese_cell(st.pending * 256 + byte, s), s);
     st.mode = kmode_single;
   } else if ((byte & 0x80) && !kanji().cells.codepoint.empty()) {
     // Only a run with extra cells has pairs to look at; otherwise every byte passes.
     st.pending = static_cast<uint8_t>(byte);
     st.mode = kmode_pair_pending;
   } else {
-    putc(byte, s->file);
+    put(byte, s);
   }
 }
 
@@ -383,20 +390,20 @@ void write_utf8(int byte, kstream* s) {
       st.pending = static_cast<uint8_t>(byte);
       st.mode = kmode_pair_pending;
     } else {
-      putc(byte, s->file);
+      put(byte, s);
     }
     return;
   }
   st.mode = kmode_single;
   uint32_t meaning = cell_meaning(kanji().cells, st.pending * 256 + byte);
   if (meaning & raw_byte_mark) {
-    putc(static_cast<int>(meaning & 0xFF), s->file);
+    put(static_cast<int>(meaning & 0xFF), s);
     return;
   }
   if (meaning == 0) meaning = jis_codepoint(checked_substitute);
   uint8_t bytes[4];
   int len = utf8_encode(meaning, bytes);
-  std::fwrite(bytes, 1, static_cast<size_t>(len), s->file);
+  for (int i = 0; i < len; i++) put(bytes[i], s);
 }
 
 using reader_fn = int (*)(kstream*);
@@ -494,15 +501,52 @@ bool kessari_open_input(ownedstream& place, int kind, const char* mode) {
 }
 
 bool kessari_open_output(ownedstream& place, const char* mode) {
-  FILE* f = nullptr;
-  bool opened = open_output(&f, mode);
-  place.reset(opened ? new_stream(f) : nullptr);
+  replacing_file file;
+  bool opened = open_replacing(file, nameoffile + 1, mode);
+  if (!opened) {
+    if (char* other = output_fallback_name()) {
+      opened = open_replacing(file, other, mode);
+      if (opened) set_nameoffile(other);
+      std::free(other);
+    }
+  }
+  if (!opened) {
+    place.reset();
+    return false;
+  }
+  place.reset(new_stream(file.file));
+  place->output = std::move(file);
+  place->what = std::string("file ") + (nameoffile + 1);
   output_following& followers = kanji().followers;
-  if (opened && kanji().kanji_file_code == code_auto) {
+  if (kanji().kanji_file_code == code_auto) {
     set_stream_code(place.get(), followers.code);
     if (!followers.decided) followers.streams.push_back(place.get());
   }
-  return opened;
+  return true;
+}
+
+void kessari_lost(kstream* s, int error) {
+  if (s->lost) return;
+  s->lost = error;
+  if (s->onloss) s->onloss(s);
+}
+
+void kessari_finish_output(kstream* s) {
+  if (!s || !s->file) return;
+  int error = s->output.file ? close_replacing(s->output) : checked_close(s->file);
+  s->file = nullptr;
+  if (error) kessari_lost(s, error);
+}
+
+void kessari_settle_output(kstream* s) {
+  if (!s) return;
+  kessari_finish_output(s);
+  if (int error = settle_replacing(s->output, s->lost == 0)) kessari_lost(s, error);
+}
+
+void kessari_flush(kstream* s) {
+  if (s->lost || !s->file) return;
+  if (int error = checked_flush(s->file)) kessari_lost(s, error);
 }
 
 void kessari_close(kstream* s) {
@@ -512,6 +556,11 @@ void kessari_close(kstream* s) {
   // drops such a line anyway, and the log's lines all end).
   auto& following = kanji().followers.streams;
   following.erase(std::remove(following.begin(), following.end(), s), following.end());
+  if (s->output.file) {
+    close_replacing(s->output);
+    s->file = nullptr;
+  }
+  settle_replacing(s->output, false);
   aclose(s->file);
   s->file = nullptr;
   s->inbuf.clear();
@@ -535,7 +584,9 @@ bool kessari_eof(kstream* s) {
   return s->inpos == s->inlen && !refill(s);
 }
 
+// A lost or finished output takes no more bytes.
 void kessari_putc(int byte, kstream* s) {
+  if (s->lost || !s->file) return;
   s->state.writer(byte & 0xFF, s);
   if (byte == '\n' && !s->unwritable.empty()) report_unwritable(s);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kessari/core/replacefile.h"
 #include "kessari/japanese/codenames.h"
 #include "kessari/japanese/unicodecells.h"
 
@@ -43,6 +44,14 @@ struct kstream {
   std::vector<uint8_t> inbuf;
   int32_t inpos = 0;
   int32_t inlen = 0;
+  // An output: the file it replaces once complete (see replacefile.h), how
+  // messages name it ("file doc.bbl", "standard output"), the C library's
+  // reason for its first lost byte (0 while none was lost; later bytes are
+  // dropped), and what the run does about a loss.
+  replacing_file output;
+  std::string what;
+  int lost = 0;
+  void (*onloss)(kstream* s) = nullptr;
   // What the reports say of an input stream: its name, the lines read so
   // far, the first that held bytes not valid in the file's UTF-8 (0: none).
   std::string name;
@@ -56,7 +65,8 @@ struct kstream {
   std::vector<uint32_t> unwritable;
 };
 
-// Closes the C stream (reporting a failing close) and frees the record.
+// Closes the C stream and frees the record. An output not yet settled is
+// given up: its temporary file is removed and the old file stays.
 void kessari_close(kstream* s);
 struct streamcloser {
   void operator()(kstream* s) const { kessari_close(s); }
@@ -106,11 +116,26 @@ struct kanjistate {
 void initkanji(const char* kanji_option = nullptr);
 void set_stream_code(kstream* s, int code);
 
-// Around open_input / open_output: on success PLACE holds a new stream with
-// the file code, named `nameoffile`; on failure it is empty. KIND is that
+// Around open_input: on success PLACE holds a new stream with the file code,
+// named `nameoffile`; on failure it is empty and errno says why. KIND is that
 // of open_input (-1: an auxiliary file).
 bool kessari_open_input(ownedstream& place, int kind, const char* mode);
+// Opens `nameoffile` for writing as a file that replaces the old one once
+// complete (replacefile.h), in the folder ZELDOCOUTPUT names when the name
+// itself cannot be opened, and there under its full name in `nameoffile`.
 bool kessari_open_output(ownedstream& place, const char* mode);
+
+// Marks S lost with the C library's reason ERROR (when it was not lost
+// already) and calls its loss handler, which may stop the run.
+void kessari_lost(kstream* s, int error);
+// Flushes and closes the C stream of the output S, its temporary file
+// kept; a failure marks it lost.
+void kessari_finish_output(kstream* s);
+// The finished output S takes the place of the old file, unless it was lost,
+// in which case its temporary file is removed; a failing rename marks it lost.
+void kessari_settle_output(kstream* s);
+// Flushes the C stream of S (the terminal, say); a failure marks it lost.
+void kessari_flush(kstream* s);
 
 // Reads the next line into `buffer` (from 0, `last` bytes, in EUC): true when
 // it ended with a newline, or at end of file with at least one byte stored.

@@ -1,6 +1,7 @@
 // Finding files by kind: extensions, search-path elements, "//" subtrees.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -160,3 +161,19 @@ TEST(Strings, ConcatAndUppercase) {
 }
 
 }  // namespace
+
+// A miss says what it met: a folder named like the file, or nothing at all.
+TEST(FindFile, AMissSetsErrnoToWhatItMet) {
+  TempDir dir;
+  unsetenv("ZELBIB");
+  std::filesystem::create_directory("d.bib");
+  errno = 0;
+  EXPECT_EQ(quarrow::find_file("d", quarrow::kind_bib, true), nullptr);
+  EXPECT_EQ(errno, EISDIR);
+  errno = 0;
+  EXPECT_EQ(quarrow::find_file("./d", quarrow::kind_bib, true), nullptr);
+  EXPECT_EQ(errno, EISDIR);
+  errno = 0;
+  EXPECT_EQ(quarrow::find_file("none", quarrow::kind_bib, true), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+}

@@ -193,6 +193,20 @@ TEST(StringPool, GrowsAndKeepsItsContents) {
   EXPECT_EQ(kessari_test::term_text(), "");
 }
 
+// A need beyond what the pool may ever hold stops before it grows, however
+// large (two lengths near the ceiling add up past 32 bits); one within it grows.
+TEST(StringPool, RoomBeyondTheCeilingIsFatalWithoutGrowth) {
+  for (int64_t need : {int64_t{maxpoolsize} + 1, int64_t{maxpoolsize} * 2, int64_t{1} << 40}) {
+    kessari_test::fresh_run();
+    EXPECT_THROW(strroom(need), fatal_stop) << need;
+    EXPECT_EQ(pool().poolsize, default_poolsize);
+    EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's pool size 65000\n");
+  }
+  kessari_test::fresh_run();
+  strroom(200000);
+  EXPECT_GE(pool().poolsize, pool().poolptr + 200000);
+}
+
 TEST(StringPool, IntegersAsText) {
   kessari_test::fresh_run();
   struct {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "kessari/core/messages.h"
+#include "kessari/database/bibentries.h"
 #include "tests/kessari/database/readrun.h"
+#include "tests/kessari/support/runstate.h"
 
 using namespace readrun;
 using kessari::msg;
@@ -204,3 +206,13 @@ TEST(Entries, AllEntriesMode) {
 }
 
 }  // namespace
+
+// Field slots are 32-bit positions: a product of fields and citations beyond
+// them stops the run before the table is touched, where it would have wrapped.
+TEST(Entries, FieldSlotsBeyondThirtyTwoBitsAreFatal) {
+  kessari_test::fresh_run();
+  const int32_t before = kessari::db().maxfields;
+  EXPECT_THROW(kessari::zcheckfieldoverflow(int64_t{70000} * 40000), kessari::fatal_stop);
+  EXPECT_EQ(kessari::db().maxfields, before);
+  EXPECT_EQ(kessari_test::log_text(), "Sorry---you've exceeded Cortel's field_info slots 1073741823\n");
+}

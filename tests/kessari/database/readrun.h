@@ -4,6 +4,8 @@
 // files, and accessors for the per-citation tables afterwards.
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +16,7 @@
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/pool.h"
+#include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/database/readcommand.h"
 #include "kessari/japanese/kessariextra.h"
@@ -68,27 +71,44 @@ inline void citemany(int n) {
   }
 }
 
-// One database file NAME.bib holding TEXT.
+// The database files written for the READ to come; removed after it.
+inline std::vector<std::string>& written_files() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
+// One database file NAME.bib holding TEXT, as \bibdata would have found it
+// (written to a temporary file, which READ opens).
 inline void bib(const std::string& name, const std::string& text) {
-  FILE* f = std::tmpfile();
+  char path[] = "/tmp/kessari-bib-XXXXXX";
+  int fd = mkstemp(path);
+  FILE* f = fdopen(fd, "w");
   std::fwrite(text.data(), 1, text.size(), f);
-  std::rewind(f);
-  auto* s = new kessari::kstream;
-  s->file = f;
-  kessari::set_stream_code(s, 20);
+  std::fclose(f);
+  written_files().push_back(path);
   if (kessari::aux().bibptr == kessari::aux().maxbibfiles) kessari::growbibtables();
   kessari::aux().biblist[kessari::aux().bibptr] = kessari_test::string_of(name, kessari::hclass_dbfile);
-  kessari::aux().bibfile[kessari::aux().bibptr].reset(s);
+  kessari::aux().bibsources.push_back({path, 0, 0});
   kessari::aux().bibptr++;
 }
 
-// READ, from the middle of the style line " READ  EXECUTE".
+// READ, from the middle of the style line " READ  EXECUTE". The files are
+// read in code 20, EUC unchanged.
 inline void read() {
   kessari::aux().numcites = kessari::aux().citeptr;
   kessari::aux().numbibfiles = kessari::aux().bibptr;
   kessari_test::set_line(" READ  EXECUTE");
   kessari::buf().bufptr2 = 5;
-  kessari::bstreadcommand();
+  kessari::kanji().kanji_file_code = 20;
+  try {
+    kessari::bstreadcommand();
+  } catch (...) {
+    for (const std::string& p : written_files()) std::remove(p.c_str());
+    written_files().clear();
+    throw;
+  }
+  for (const std::string& p : written_files()) std::remove(p.c_str());
+  written_files().clear();
 }
 
 inline std::string key(int32_t c) { return text_of(kessari::aux().citelist[c]); }

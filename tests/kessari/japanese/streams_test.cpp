@@ -31,7 +31,7 @@ namespace {
 const std::string kan = "\xB4\xC1";
 const std::string ji = "\xBB\xFA";
 
-void name_file(const std::string& name) { setnameoffile(name.data(), name.size()); }
+void name_file(const std::string& name) { set_nameoffile(name.c_str()); }
 
 std::string file_bytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);
@@ -53,6 +53,7 @@ class Streams : public ::testing::Test {
     ownedstream s;
     EXPECT_TRUE(kessari_open_output(s, "wb"));
     for (const auto& piece : pieces) kessari_Fputs(s.get(), piece.c_str());
+    kessari_settle_output(s.get());
     s.reset();
     return file_bytes("out.txt");
   }
@@ -275,6 +276,7 @@ TEST_F(Streams, ShiftJisReadAndWrittenBackIsUnchanged) {
     kessari_putc('\n', out.get());
   }
   in.reset();
+  kessari_settle_output(out.get());
   out.reset();
   EXPECT_TRUE(all_euc == sample.euc) << "the buffer does not hold the library's EUC";
   EXPECT_TRUE(file_bytes("out.txt") == sample.sjis) << "the written file differs from the input";
@@ -430,6 +432,7 @@ class CodePairs : public ::testing::Test {
       kessari_putc('\n', out.get());
     }
     in.reset();
+    kessari_settle_output(out.get());
     out.reset();
     return file_bytes("out.txt");
   }
@@ -551,6 +554,7 @@ TEST(WesternBytes, AreKeptAsTheyWereRead) {
       kessari_putc('\n', out.get());
     }
     in.reset();
+    kessari_settle_output(out.get());
     out.reset();
     EXPECT_EQ(file_bytes("out.bib"), bytes) << code;
     // Each kept byte is one two-byte character: the brace after "Buld\xfa" stays a brace.
