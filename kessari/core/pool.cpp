@@ -3,6 +3,7 @@
 // a running style function, which the interpreter releases from the top.
 #include "kessari/core/pool.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -97,9 +98,14 @@ poolstate::~poolstate() {
   std::free(hashlinks);
 }
 
+// The pool grows by the fixed step while it is small, so that the growth
+// notes of ordinary runs stay as they always were, and by an eighth of its
+// size beyond that: reaching a large pool then takes a bounded number of
+// copies, also with allocators that copy on every reallocation.
 void pooloverflow() {
   poolstate& ps = pool();
-  const int32_t newsize = ps.poolsize < maxpoolsize - default_poolsize ? ps.poolsize + default_poolsize : maxpoolsize;
+  const int64_t step = std::max<int64_t>(default_poolsize, ps.poolsize / 8);
+  const int32_t newsize = static_cast<int32_t>(std::min<int64_t>(int64_t{ps.poolsize} + step, maxpoolsize));
   ps.strpool = static_cast<uint8_t*>(quarrow::xrealloc(ps.strpool, static_cast<size_t>(newsize) + 1));
   logreallocated("str_pool", 1, newsize, ps.poolsize);
   ps.poolsize = newsize;
@@ -109,7 +115,7 @@ void pooloverflow() {
 void strroom(int64_t n) {
   poolstate& ps = pool();
   if (ps.poolptr + n <= ps.poolsize) return;
-  if (ps.poolptr + n > maxpoolsize || settingvariable(ps.poolsize)) overflowstop("pool size ", ps.poolsize);
+  if (ps.poolptr + n > maxpoolsize) overflowstop("pool size ", ps.poolsize);
   while (ps.poolptr + n > ps.poolsize) pooloverflow();
 }
 

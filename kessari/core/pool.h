@@ -45,8 +45,8 @@ void allocatepool();
 void allocatehashtable();
 
 // Makes sure N more bytes fit at poolptr, growing the pool when they don't;
-// fatal ("pool size") beyond maxpoolsize, or beyond the size KESSARI_POOL_SIZE
-// fixed. N is wide so that a sum of two lengths cannot wrap.
+// fatal ("pool size") beyond maxpoolsize; KESSARI_POOL_SIZE sets only where
+// the pool starts. N is wide so that a sum of two lengths cannot wrap.
 void strroom(int64_t n);
 void pooloverflow();
 int32_t makestring();
