@@ -69,14 +69,7 @@ auxstate::~auxstate() {
 
 // ---- start-up ----
 
-// Makes the file-name buffer hold TEXT (with room for nothing more).
-static void setname(const std::string& text) {
-  std::free(nameoffile);
-  namelength = static_cast<int32_t>(text.size());
-  nameoffile = static_cast<char*>(quarrow::xmalloc(text.size() + 2));
-  nameoffile[0] = ' ';
-  std::memcpy(nameoffile + 1, text.c_str(), text.size() + 1);
-}
+static void setname(const std::string& text) { set_nameoffile(text.c_str()); }
 
 [[noreturn]] static void couldnotopen(const std::string& name) {
   kessari_Fputs(driver().standardoutput, "I couldn't open file name `");
@@ -200,7 +193,7 @@ static bool scanargument(bool commas) {
   bool stopped = commas ? zscan2white('}', ',') : zscan1white('}');
   if (!stopped) {
     auxerrnorightbraceprint();
-  } else if (lexclass[buf().buffer[buf().bufptr2]] == lexwhite) {
+  } else if (iswhite(buf().buffer[buf().bufptr2])) {
     auxerrwhitespaceinargumentprint();
   } else if (buf().last > buf().bufptr2 + 1 && buf().buffer[buf().bufptr2] == '}') {
     auxerrstuffafterrightbraceprint();
@@ -420,8 +413,7 @@ void getauxcommandandprocess() {
   if (!zscan1('{')) return;
   int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, tokenlength(), hclass_auxcommand, false);
   if (!pool().hashfound) return;
-  aux().commandnum = pool().hashvalue[loc];
-  switch (aux().commandnum) {
+  switch (pool().hashvalue[loc]) {
     case ncbibdata: auxbibdatacommand(); break;
     case ncbibstyle: auxbibstylecommand(); break;
     case nccitation: auxcitationcommand(); break;

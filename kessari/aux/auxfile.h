@@ -10,10 +10,7 @@
 namespace kessari {
 
 // Command numbers of the auxiliary-file commands (class hclass_auxcommand).
-inline constexpr int32_t ncbibdata = 0;
-inline constexpr int32_t ncbibstyle = 1;
-inline constexpr int32_t nccitation = 2;
-inline constexpr int32_t ncinput = 3;
+enum auxcommand : int32_t { ncbibdata, ncbibstyle, nccitation, ncinput };
 
 void allocateauxtables();
 // Grows biblist, bibfile and the preambles together by bibfilegrowth.

@@ -14,9 +14,9 @@
 
 namespace kessari {
 
-inline constexpr int32_t default_maxcites = 5000;      // cite keys
-inline constexpr int32_t default_auxstacksize = 20;    // auxiliary files open at once
-inline constexpr int32_t default_maxbibfiles = 20;     // database files and preambles
+inline constexpr int32_t default_maxcites = 5000;    // cite keys
+inline constexpr int32_t default_auxstacksize = 20;  // auxiliary files open at once
+inline constexpr int32_t default_maxbibfiles = 20;   // database files and preambles
 inline constexpr int32_t bibfilegrowth = 20;
 
 // What \bibdata found for a database file: the path that READ opens (one
@@ -41,16 +41,16 @@ struct auxstate : tableowner {
   int32_t auxptr = 0;             // the file being read
   int32_t toplevstr = 0;          // the base name, class hclass_text
   int32_t auxnamelength = 0;
-  bool lab31 = false;             // the top-level auxiliary file has been read to its end
+  bool lab31 = false;  // the top-level auxiliary file has been read to its end
 
   // The cite list, maxcites + 1 entries, in order of first citation.
   int32_t* citelist = nullptr;
-  int32_t citeptr = 0;            // keys so far (a loop index in later passes)
+  int32_t citeptr = 0;  // keys so far (a loop index in later passes)
   int32_t numcites = 0;
   int32_t citeloc = 0;
   int32_t lcciteloc = 0;
-  bool allentries = false;        // a "*" was cited
-  int32_t allmarker = 0;          // citeptr when the "*" came
+  bool allentries = false;  // a "*" was cited
+  int32_t allmarker = 0;    // citeptr when the "*" came
 
   // Database files, maxbibfiles + 1 entries each (the preambles grow with them).
   int32_t* biblist = nullptr;     // names as written
@@ -59,12 +59,11 @@ struct auxstate : tableowner {
   int32_t bibptr = 0;
   int32_t numbibfiles = 0;
 
-  int32_t bststr = 0;             // style name, class hclass_stylefile; 0 when none is open
+  int32_t bststr = 0;  // style name, class hclass_stylefile; 0 when none is open
 
   bool citationseen = false;
   bool bibseen = false;
   bool bstseen = false;
-  int32_t commandnum = 0;         // command of the current line (or database command)
 
   ~auxstate();
 };

@@ -16,14 +16,14 @@ inline constexpr int32_t bufferslack = 20;
 
 struct bufferstate : tableowner {
   int32_t bufsize = default_bufsize;  // capacity in force
-  uint8_t* buffer = nullptr;   // the current line, bytes 0 .. last-1
-  int32_t last = 0;            // its length, trailing white space dropped
-  int32_t bufptr1 = 0;         // start of the token just scanned
-  int32_t bufptr2 = 0;         // the scan position
-  uint8_t* exbuf = nullptr;    // scratch text of the built-in functions
-  uint8_t* svbuffer = nullptr; // a saved copy of a line
-  int32_t tokenvalue = 0;      // value of the last number scanned
-  uint8_t scanresult = 0;      // outcome of the last zscanidentifier (idempty)
+  uint8_t* buffer = nullptr;          // the current line, bytes 0 .. last-1
+  int32_t last = 0;                   // its length, trailing white space dropped
+  int32_t bufptr1 = 0;                // start of the token just scanned
+  int32_t bufptr2 = 0;                // the scan position
+  uint8_t* exbuf = nullptr;           // scratch text of the built-in functions
+  uint8_t* svbuffer = nullptr;        // a saved copy of a line
+  int32_t tokenvalue = 0;             // value of the last number scanned
+  uint8_t scanresult = 0;             // outcome of the last zscanidentifier (idempty)
   ~bufferstate();
 };
 

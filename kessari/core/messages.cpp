@@ -98,7 +98,7 @@ void printatoken() {
 // Bytes FROM..TO of the line, white space shown as a space.
 static void echo(kstream* f, int32_t from, int32_t to) {
   for (int32_t i = from; i < to; i++)
-    kessari_putc(lexclass[buf().buffer[i]] == lexwhite ? ' ' : xchr[buf().buffer[i]], f);
+    kessari_putc(iswhite(buf().buffer[i]) ? ' ' : xchr[buf().buffer[i]], f);
 }
 
 static void echosplitline(kstream* f) {
@@ -115,7 +115,7 @@ void printbadinputline() {
   echosplitline(driver().logfile.get());
   echosplitline(driver().standardoutput);
   int32_t bfptr = 0;
-  while (bfptr < buf().bufptr2 && lexclass[buf().buffer[bfptr]] == lexwhite) bfptr++;
+  while (bfptr < buf().bufptr2 && iswhite(buf().buffer[bfptr])) bfptr++;
   if (bfptr == buf().bufptr2) printtext("(Error may have been on previous line)\n");
   markerror();
 }

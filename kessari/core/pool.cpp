@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -246,18 +247,8 @@ void zprintapoolstr(int32_t s) {
 }
 
 void zstartname(int32_t filename) {
-  std::free(nameoffile);
-  nameoffile = static_cast<char*>(quarrow::xmalloc(static_cast<size_t>(length(filename)) + 2));
-  namelength = 0;
-  for (int32_t i = pool().strstart[filename]; i < pool().strstart[filename + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
-  nameoffile[namelength + 1] = '\0';
-}
-
-void zaddextension(int32_t ext) {
-  for (int32_t i = pool().strstart[ext]; i < pool().strstart[ext + 1]; i++)
-    nameoffile[++namelength] = static_cast<char>(pool().strpool[i]);
-  nameoffile[namelength + 1] = '\0';
+  const char* text = reinterpret_cast<const char*>(pool().strpool + pool().strstart[filename]);
+  set_nameoffile(std::string(text, static_cast<size_t>(length(filename))).c_str());
 }
 
 }  // namespace kessari

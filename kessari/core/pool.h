@@ -60,7 +60,7 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 // Returns its location, or 0 when it is absent and not entered.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit);
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
-void zzbuildin(const char* pds, int32_t len, int32_t* fnhashloc, int32_t bltinnum);
+void zzbuildin(const char* pds, int32_t len, int32_t bltinnum);
 void predefcertainstrings();
 
 // Writes the decimal form of THEINT into INTBUF from INTBEGIN; *INTEND is
@@ -72,6 +72,5 @@ void zprintapoolstr(int32_t s);   // to the log, then the terminal
 
 // The file-name buffer `nameoffile` (runtime) from pool strings.
 void zstartname(int32_t filename);
-void zaddextension(int32_t ext);
 
 }  // namespace kessari

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "kessari/core/tables.h"
+#include "kessari/interp/builtins.h"
 
 namespace kessari {
 
@@ -18,9 +19,6 @@ inline constexpr int32_t default_poolsize = 65000;    // pool bytes at start; gr
 inline constexpr int32_t maxpoolsize = 1 << 30;
 inline constexpr int32_t default_hashsize = 35307;    // locations 1..hashsize
 inline constexpr int32_t default_hashprime = 30011;   // chains of the default size
-
-// The built-in functions, numbered 0..numbuiltins-1.
-inline constexpr int32_t numbuiltins = 38;
 
 // What a lookup walks, side by side in one place: the wide hash of the
 // string held at a location (to skip most text compares, and to find the
@@ -64,15 +62,8 @@ struct poolstate : tableowner {
   int32_t crossrefnum = 0;  // field number of "crossref"
   int32_t sortkeynum = 0;   // entry-string slot of "sort.key$"
 
-  // Locations of the built-ins.  ORDER BUILTIN
-  int32_t bequals = 0, bgreaterthan = 0, blessthan = 0, bplus = 0, bminus = 0, bconcatenate = 0, bgets = 0,
-          baddperiod = 0, bcalltype = 0, bchangecase = 0, bchrtoint = 0, bcite = 0, bduplicate = 0, bempty = 0,
-          bformatname = 0, bif = 0, binttochr = 0, binttostr = 0, bmissing = 0, bnewline = 0, bnumnames = 0,
-          bpop = 0, bpreamble = 0, bpurify = 0, bquote = 0, bskip = 0, bstack = 0, bsubstring = 0, bswap = 0,
-          btextlength = 0, btextprefix = 0, btopstack = 0, btype = 0, bwarning = 0, bwhile = 0, bwidth = 0,
-          bwrite = 0, biskanjistr = 0;
   int32_t bdefault = 0;                // what call.type$ runs for a type without function
-  int32_t bltinloc[numbuiltins] = {};  // location of built-in n
+  int32_t bltinloc[numbuiltins] = {};  // location of built-in n (builtinnumber)
 
   ~poolstate();
 };

@@ -4,37 +4,17 @@
 // and the predefined field and variables.
 #include <cstring>
 
+#include "kessari/aux/auxfile.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
-#include "kessari/core/driver.h"
-#include "kessari/style/stylestate.h"
-#include "kessari/database/dbstate.h"
+#include "kessari/database/bibentries.h"
+#include "kessari/interp/builtins.h"
+#include "kessari/interp/textfns.h"
+#include "kessari/style/bstcommands.h"
 
 namespace kessari {
 
 namespace {
-
-struct builtin {
-  const char* name;
-  int32_t poolstate::*loc;  // where the run keeps its location
-};
-
-// ORDER BUILTIN: the index is the built-in's number.
-const builtin builtins[numbuiltins] = {
-    {"=", &poolstate::bequals},           {">", &poolstate::bgreaterthan},        {"<", &poolstate::blessthan},
-    {"+", &poolstate::bplus},             {"-", &poolstate::bminus},              {"*", &poolstate::bconcatenate},
-    {":=", &poolstate::bgets},            {"add.period$", &poolstate::baddperiod}, {"call.type$", &poolstate::bcalltype},
-    {"change.case$", &poolstate::bchangecase}, {"chr.to.int$", &poolstate::bchrtoint}, {"cite$", &poolstate::bcite},
-    {"duplicate$", &poolstate::bduplicate}, {"empty$", &poolstate::bempty},       {"format.name$", &poolstate::bformatname},
-    {"if$", &poolstate::bif},             {"int.to.chr$", &poolstate::binttochr}, {"int.to.str$", &poolstate::binttostr},
-    {"missing$", &poolstate::bmissing},   {"newline$", &poolstate::bnewline},     {"num.names$", &poolstate::bnumnames},
-    {"pop$", &poolstate::bpop},           {"preamble$", &poolstate::bpreamble},   {"purify$", &poolstate::bpurify},
-    {"quote$", &poolstate::bquote},       {"skip$", &poolstate::bskip},           {"stack$", &poolstate::bstack},
-    {"substring$", &poolstate::bsubstring}, {"swap$", &poolstate::bswap},         {"text.length$", &poolstate::btextlength},
-    {"text.prefix$", &poolstate::btextprefix}, {"top$", &poolstate::btopstack},   {"type$", &poolstate::btype},
-    {"warning$", &poolstate::bwarning},   {"while$", &poolstate::bwhile},         {"width$", &poolstate::bwidth},
-    {"write$", &poolstate::bwrite},       {"is.kanji.str$", &poolstate::biskanjistr},
-};
 
 int32_t len(const char* s) { return static_cast<int32_t>(std::strlen(s)); }
 
@@ -58,9 +38,8 @@ void predefstylefn(const char* s, uint8_t fnc, int32_t value) {
 
 }  // namespace
 
-void zzbuildin(const char* pds, int32_t length, int32_t* fnhashloc, int32_t bltinnum) {
+void zzbuildin(const char* pds, int32_t length, int32_t bltinnum) {
   zpredefine(pds, length, hclass_stylefn);
-  *fnhashloc = pool().predefloc;
   pool().bltinloc[bltinnum] = pool().predefloc;
   pool().fnclass[pool().predefloc] = fclass_builtin;
   pool().hashvalue[pool().predefloc] = bltinnum;
@@ -76,20 +55,27 @@ void predefcertainstrings() {
   pool().sbstarea = predefstr("zelinputs:", hclass_filearea);
   pool().sbibarea = predefstr("zelbib:", hclass_filearea);
 
-  predefvalue("\\citation", hclass_auxcommand, 2);
-  predefvalue("\\bibdata", hclass_auxcommand, 0);
-  predefvalue("\\bibstyle", hclass_auxcommand, 1);
-  predefvalue("\\@input", hclass_auxcommand, 3);
+  predefvalue("\\citation", hclass_auxcommand, nccitation);
+  predefvalue("\\bibdata", hclass_auxcommand, ncbibdata);
+  predefvalue("\\bibstyle", hclass_auxcommand, ncbibstyle);
+  predefvalue("\\@input", hclass_auxcommand, ncinput);
 
-  static const char* const stylecommands[] = {"entry", "execute", "function", "integers", "iterate",
-                                              "macro", "read",    "reverse",  "sort",     "strings"};
-  for (int32_t n = 0; n < 10; n++) predefvalue(stylecommands[n], hclass_stylecommand, n);
+  predefvalue("entry", hclass_stylecommand, cmd_entry);
+  predefvalue("execute", hclass_stylecommand, cmd_execute);
+  predefvalue("function", hclass_stylecommand, cmd_function);
+  predefvalue("integers", hclass_stylecommand, cmd_integers);
+  predefvalue("iterate", hclass_stylecommand, cmd_iterate);
+  predefvalue("macro", hclass_stylecommand, cmd_macro);
+  predefvalue("read", hclass_stylecommand, cmd_read);
+  predefvalue("reverse", hclass_stylecommand, cmd_reverse);
+  predefvalue("sort", hclass_stylecommand, cmd_sort);
+  predefvalue("strings", hclass_stylecommand, cmd_strings);
 
-  predefvalue("comment", hclass_dbcommand, 0);
-  predefvalue("preamble", hclass_dbcommand, 1);
-  predefvalue("string", hclass_dbcommand, 2);
+  predefvalue("comment", hclass_dbcommand, dbcomment);
+  predefvalue("preamble", hclass_dbcommand, dbpreamble);
+  predefvalue("string", hclass_dbcommand, dbstring);
 
-  for (int32_t n = 0; n < numbuiltins; n++) zzbuildin(builtins[n].name, len(builtins[n].name), &(pool().*builtins[n].loc), n);
+  for (int32_t n = 0; n < numbuiltins; n++) zzbuildin(builtinname(n), len(builtinname(n)), n);
 
   zpredefine("", 0, hclass_text);
   pool().fnclass[pool().predefloc] = fclass_strliteral;
@@ -97,12 +83,10 @@ void predefcertainstrings() {
   zpredefine("default.type", 12, hclass_text);
   pool().fnclass[pool().predefloc] = fclass_strliteral;
   pool().sdefault = pool().hashstr[pool().predefloc];
-  pool().bdefault = pool().bskip;
+  pool().bdefault = pool().bltinloc[bi_skip];
   db().preambleptr = 0;
 
-  static const char* const controlseqs[] = {"i", "j", "oe", "OE", "ae", "AE", "aa",
-                                            "AA", "o", "O", "l",  "L",  "ss"};
-  for (int32_t n = 0; n < 13; n++) predefvalue(controlseqs[n], hclass_controlseq, n);
+  for (int32_t n = 0; n < numcontrolseqs; n++) predefvalue(controlseqnames[n], hclass_controlseq, n);
 
   predefstylefn("crossref", fclass_field, style().numfields);
   pool().crossrefnum = style().numfields;

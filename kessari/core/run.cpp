@@ -19,30 +19,39 @@ namespace kessari {
 
 runslot currentrun;
 
+static void endstate() {
+  currentrun.state.~runstate();
+  currentrun.inuse = false;
+}
+
+// A stop while the tables are made (an allocation refused, in a build where
+// that throws) ends the state again, so that the slot is free for the next run.
 run::run() {
   if (currentrun.inuse) std::abort();  // runs do not nest
   new (&currentrun.state) runstate;
   currentrun.inuse = true;
-  driver().standardoutput = kessari_stdout();
-  kessari_stdout()->what = stdout_name;
-  kessari_stdout()->onloss = outputlost;
-  readcapacities();
-  allocatebuffers();
-  allocateauxtables();
-  allocatedbtables();
-  allocatewizfunctions();
-  allocatepool();
-  allocatehashtable();
-  allocateinterptables();
-  allocatenametables();
-  allocateoutbuf();
-  predefcertainstrings();
+  try {
+    driver().standardoutput = kessari_stdout();
+    kessari_stdout()->what = stdout_name;
+    kessari_stdout()->onloss = outputlost;
+    readcapacities();
+    allocatebuffers();
+    allocateauxtables();
+    allocatedbtables();
+    allocatewizfunctions();
+    allocatepool();
+    allocatehashtable();
+    allocateinterptables();
+    allocatenametables();
+    allocateoutbuf();
+    predefcertainstrings();
+  } catch (...) {
+    endstate();
+    throw;
+  }
 }
 
-run::~run() {
-  currentrun.state.~runstate();
-  currentrun.inuse = false;
-}
+run::~run() { endstate(); }
 
 int runprocessor() {
 #ifndef KIT_FUZZ

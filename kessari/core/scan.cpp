@@ -88,7 +88,7 @@ bool zinputln(kstream* f) {
   line.last = 0;
   if (kessari_eof(f)) return false;
   if (!inputline(f)) bufferoverflow();
-  while (line.last > 0 && lexclass[line.buffer[line.last - 1]] == lexwhite) line.last--;
+  while (line.last > 0 && iswhite(line.buffer[line.last - 1])) line.last--;
   return true;
 }
 
@@ -154,14 +154,7 @@ bool zscan1(uint8_t char1) {
 bool zscan1white(uint8_t char1) {
   bufferstate& line = buf();
   line.bufptr1 = line.bufptr2;
-  while (line.bufptr2 < line.last && lexclass[line.buffer[line.bufptr2]] != lexwhite && line.buffer[line.bufptr2] != char1) line.bufptr2++;
-  return line.bufptr2 < line.last;
-}
-
-bool zscan2(uint8_t char1, uint8_t char2) {
-  bufferstate& line = buf();
-  line.bufptr1 = line.bufptr2;
-  line.bufptr2 = firstofany(char1, char2, char2, line.bufptr2, line.last);
+  while (line.bufptr2 < line.last && !iswhite(line.buffer[line.bufptr2]) && line.buffer[line.bufptr2] != char1) line.bufptr2++;
   return line.bufptr2 < line.last;
 }
 
@@ -169,15 +162,8 @@ bool zscan2white(uint8_t char1, uint8_t char2) {
   bufferstate& line = buf();
   line.bufptr1 = line.bufptr2;
   while (line.bufptr2 < line.last && line.buffer[line.bufptr2] != char1 && line.buffer[line.bufptr2] != char2 &&
-         lexclass[line.buffer[line.bufptr2]] != lexwhite)
+         !iswhite(line.buffer[line.bufptr2]))
     line.bufptr2++;
-  return line.bufptr2 < line.last;
-}
-
-bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3) {
-  bufferstate& line = buf();
-  line.bufptr1 = line.bufptr2;
-  line.bufptr2 = firstofany(char1, char2, char3, line.bufptr2, line.last);
   return line.bufptr2 < line.last;
 }
 
@@ -194,7 +180,7 @@ void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3) {
   if (line.bufptr2 < line.last && lexclass[line.buffer[line.bufptr2]] != lexdigit) line.bufptr2 = runof(idclass.data(), idlegal, line.bufptr2, line.last);
   if (line.bufptr2 == line.bufptr1)
     line.scanresult = idempty;
-  else if (line.bufptr2 == line.last || lexclass[line.buffer[line.bufptr2]] == lexwhite)
+  else if (line.bufptr2 == line.last || iswhite(line.buffer[line.bufptr2]))
     line.scanresult = idbeforewhite;
   else if (line.buffer[line.bufptr2] == char1 || line.buffer[line.bufptr2] == char2 || line.buffer[line.bufptr2] == char3)
     line.scanresult = idbeforedelimiter;

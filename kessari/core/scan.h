@@ -45,18 +45,19 @@ bool zinputln(kstream* f);
 int32_t firstofany(uint8_t c1, uint8_t c2, uint8_t c3, int32_t from, int32_t to);
 bool zscan1(uint8_t char1);
 bool zscan1white(uint8_t char1);
-bool zscan2(uint8_t char1, uint8_t char2);
 bool zscan2white(uint8_t char1, uint8_t char2);
-bool zscan3(uint8_t char1, uint8_t char2, uint8_t char3);
 bool scanalpha();
 void zscanidentifier(uint8_t char1, uint8_t char2, uint8_t char3);
 bool scannonneginteger();
 bool scaninteger();
+// The one white-space test: tab, carriage return and space.
+inline bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
+
 // Defined here: the database reader calls it between every two tokens.
 inline bool scanwhitespace() {
   const uint8_t* b = buf().buffer;
   int32_t p = buf().bufptr2;
-  while (p < buf().last && lexclass[b[p]] == lexwhite) p++;
+  while (p < buf().last && iswhite(b[p])) p++;
   buf().bufptr2 = p;
   return p < buf().last;
 }

@@ -22,16 +22,6 @@
 
 namespace kessari {
 
-// Command numbers of the predefined database commands (class hclass_dbcommand).
-enum : int32_t { dbcomment = 0, dbpreamble = 1, dbstring = 2 };
-
-// Skips white space across lines; the end of the file is reported.
-static bool eatbibwhiteorreport() {
-  if (eatbibwhitespace()) return true;
-  eatbibprint();
-  return false;
-}
-
 // The opening "{" or "(" of a unit, with white space on both sides.
 static bool openunit() {
   if (!eatbibwhiteorreport()) return false;
@@ -239,8 +229,8 @@ void getbibcommandorentryandprocess() {
   const int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, false);
   if (!pool().hashfound) return readentry();
   db().atbibcommand = true;
-  aux().commandnum = pool().hashvalue[loc];
-  switch (aux().commandnum) {
+  db().commandnum = pool().hashvalue[loc];
+  switch (db().commandnum) {
     case dbcomment: return;  // the text after the word is skipped like any other
     case dbpreamble: return preamblecommand();
     case dbstring: return stringcommand();

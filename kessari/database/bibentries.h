@@ -8,6 +8,9 @@
 
 namespace kessari {
 
+// Command numbers of the database commands (class hclass_dbcommand).
+enum dbcommand : int32_t { dbcomment, dbpreamble, dbstring };
+
 // Reads the next unit of database file `bibptr`. An error is reported and
 // leaves the scan position where it was found.
 void getbibcommandorentryandprocess();

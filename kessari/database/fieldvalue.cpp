@@ -18,8 +18,6 @@
 
 namespace kessari {
 
-enum : int32_t { dbpreamble = 1, dbstring = 2 };
-
 bool readbibline() {
   db().biblinenum += 1;
   if (zinputln(aux().bibfile[aux().bibptr].get())) return true;
@@ -35,7 +33,7 @@ bool eatbibwhitespace() {
   }
 }
 
-static bool eatbibwhiteorreport() {
+bool eatbibwhiteorreport() {
   if (eatbibwhitespace()) return true;
   eatbibprint();
   return false;
@@ -58,7 +56,7 @@ bool compressbibwhite() {
 }
 
 static bool atwhiteorend() {
-  return buf().bufptr2 >= buf().last || lexclass[buf().buffer[buf().bufptr2]] == lexwhite;
+  return buf().bufptr2 >= buf().last || iswhite(buf().buffer[buf().bufptr2]);
 }
 
 // Steps one position inside a string token; white space and line ends
@@ -162,12 +160,12 @@ static bool scannumber() {
 static bool appendmacrotext(int32_t s) {
   int32_t p = pool().strstart[s];
   const int32_t end = pool().strstart[s + 1];
-  if (db().exbufptr == 0 && p < end && lexclass[pool().strpool[p]] == lexwhite) {
+  if (db().exbufptr == 0 && p < end && iswhite(pool().strpool[p])) {
     if (!appendchar(' ')) return false;
-    while (p < end && lexclass[pool().strpool[p]] == lexwhite) p += 1;
+    while (p < end && iswhite(pool().strpool[p])) p += 1;
   }
   for (; p < end; ++p) {
-    if (lexclass[pool().strpool[p]] != lexwhite) {
+    if (!iswhite(pool().strpool[p])) {
       if (!appendchar(pool().strpool[p])) return false;
     } else if (buf().exbuf[db().exbufptr - 1] != ' ') {
       if (!appendchar(' ')) return false;
@@ -188,7 +186,7 @@ static bool scanmacroname() {
   zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
   style().macronameloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_macro, false);
   db().storetoken = true;
-  if (db().atbibcommand && aux().commandnum == dbstring && db().curmacroloc == style().macronameloc) {
+  if (db().atbibcommand && db().commandnum == dbstring && db().curmacroloc == style().macronameloc) {
     db().storetoken = false;
     macrowarnprint();
     printtext("used in its own definition");
@@ -268,10 +266,10 @@ static void storevalue() {
   pool().fnclass[db().fieldvalloc] = fclass_strliteral;
   const int32_t s = pool().hashstr[db().fieldvalloc];
   if (!db().atbibcommand) return storeentryfield(s);
-  if (aux().commandnum == dbpreamble) {
+  if (db().commandnum == dbpreamble) {
     db().spreamble[db().preambleptr] = s;
     db().preambleptr += 1;
-  } else if (aux().commandnum == dbstring) {
+  } else if (db().commandnum == dbstring) {
     pool().hashvalue[db().curmacroloc] = s;
   } else {
     bibcmdconfusion();

@@ -25,6 +25,8 @@ int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level);
 bool compressbibwhite();
 // Skips white space across lines; false (unreported) at the end of the file.
 bool eatbibwhitespace();
+// The same, with the end of the file reported.
+bool eatbibwhiteorreport();
 // Reads the next line of the current database file; false at its end. The
 // line is counted before it is read, so that a stop inside it names it.
 bool readbibline();

@@ -15,7 +15,7 @@ namespace kessari {
 namespace {
 
 int32_t skipwhite(const uint8_t* b, int32_t p, int32_t end) {
-  while (p < end && lexclass[b[p]] == lexwhite) p++;
+  while (p < end && iswhite(b[p])) p++;
   return p;
 }
 
@@ -32,7 +32,7 @@ int32_t skipvalue(const uint8_t* b, int32_t p, int32_t end) {
   if (c == '{' || c == '"') {
     const uint8_t delim = c == '{' ? '}' : '"';
     p += 1;
-    if (p == end || lexclass[b[p]] == lexwhite) return -1;
+    if (p == end || iswhite(b[p])) return -1;
     int32_t level = 0;
     p = findstringend(p, end, delim, level);
     if (level != 0 || p == end) return -1;
@@ -47,9 +47,9 @@ int32_t skipvalue(const uint8_t* b, int32_t p, int32_t end) {
   }
   const int32_t q = skipname(b, p, end);
   if (q == p) return -1;
-  if (q < end && lexclass[b[q]] != lexwhite && b[q] != ',' && b[q] != db().rightouterdelim && b[q] != '#') return -1;
+  if (q < end && !iswhite(b[q]) && b[q] != ',' && b[q] != db().rightouterdelim && b[q] != '#') return -1;
   buf().bufptr1 = p;
-  buf().scanresult = q == end || lexclass[b[q]] == lexwhite ? idbeforewhite : idbeforedelimiter;
+  buf().scanresult = q == end || iswhite(b[q]) ? idbeforewhite : idbeforedelimiter;
   return q;
 }
 
@@ -60,7 +60,7 @@ bool skipplainfield() {
   const int32_t end = buf().last, name = buf().bufptr2;
   int32_t p = skipname(b, name, end);
   if (p == name || p == end) return false;
-  const uint8_t nameresult = lexclass[b[p]] == lexwhite ? idbeforewhite : idbeforedelimiter;
+  const uint8_t nameresult = iswhite(b[p]) ? idbeforewhite : idbeforedelimiter;
   p = skipwhite(b, p, end);
   if (p == end || b[p] != '=') return false;
   p = skipwhite(b, p + 1, end);

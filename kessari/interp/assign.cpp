@@ -59,20 +59,14 @@ void assignstrglobal(int32_t var, int32_t s) {
   interp().glbstrend[k] = len;
 }
 
-bool expect(int32_t value, uint8_t kind, uint8_t wanted) {
-  if (kind == wanted) return true;
-  zprintwrongstklit(value, kind, wanted);
-  return false;
-}
-
 }  // namespace
 
 void xgets() {
   int32_t var = 0, value = 0;
   uint8_t tvar, tvalue;
-  zzpoplitstk(&var, &tvar);
-  zzpoplitstk(&value, &tvalue);
-  if (!expect(var, tvar, litkind_fn)) return;
+  popoperand(var, tvar);
+  popoperand(value, tvalue);
+  if (!haskind(var, tvar, litkind_fn)) return;
   uint8_t cls = pool().fnclass[var];
   if (!interp().messwithentries && (cls == fclass_intentryvar || cls == fclass_strentryvar)) {
     bstcantmesswithentriesprint();
@@ -80,16 +74,16 @@ void xgets() {
   }
   switch (cls) {
     case fclass_intentryvar:
-      if (expect(value, tvalue, litkind_int)) db().entryints[aux().citeptr * style().numentints + pool().hashvalue[var]] = value;
+      if (haskind(value, tvalue, litkind_int)) db().entryints[aux().citeptr * style().numentints + pool().hashvalue[var]] = value;
       break;
     case fclass_strentryvar:
-      if (expect(value, tvalue, litkind_str)) assignstrentry(var, value);
+      if (haskind(value, tvalue, litkind_str)) assignstrentry(var, value);
       break;
     case fclass_intglobalvar:
-      if (expect(value, tvalue, litkind_int)) pool().hashvalue[var] = value;
+      if (haskind(value, tvalue, litkind_int)) pool().hashvalue[var] = value;
       break;
     case fclass_strglobalvar:
-      if (expect(value, tvalue, litkind_str)) assignstrglobal(var, value);
+      if (haskind(value, tvalue, litkind_str)) assignstrglobal(var, value);
       break;
     default:
       printtext("You can't assign to type ");

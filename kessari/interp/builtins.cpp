@@ -1,4 +1,4 @@
-// The table of the built-in functions, indexed by number, and the built-ins
+// The one table of the built-in functions, indexed by number, and the built-ins
 // that steer the run itself: call.type$, if$, while$, the stack operations
 // pop$, skip$, stack$, top$, and newline$.
 #include "kessari/interp/builtins.h"
@@ -32,44 +32,27 @@ void xcalltype() {
 void xif() {
   int32_t a = 0, b = 0, c = 0;
   uint8_t ta, tb, tc;
-  zzpoplitstk(&a, &ta);
-  zzpoplitstk(&b, &tb);
-  zzpoplitstk(&c, &tc);
-  if (ta != litkind_fn)
-    zprintwrongstklit(a, ta, litkind_fn);
-  else if (tb != litkind_fn)
-    zprintwrongstklit(b, tb, litkind_fn);
-  else if (tc != litkind_int)
-    zprintwrongstklit(c, tc, litkind_int);
-  else if (c > 0)
-    zexecutefn(b);
-  else
-    zexecutefn(a);
+  popoperand(a, ta);
+  popoperand(b, tb);
+  popoperand(c, tc);
+  if (!haskind(a, ta, litkind_fn) || !haskind(b, tb, litkind_fn) || !haskind(c, tc, litkind_int)) return;
+  zexecutefn(c > 0 ? b : a);
 }
 
 // The body is the top operand, the condition the one below it.
 void xwhile() {
   int32_t body = 0, cond = 0;
   uint8_t tbody, tcond;
-  zzpoplitstk(&body, &tbody);
-  zzpoplitstk(&cond, &tcond);
-  if (tbody != litkind_fn) {
-    zprintwrongstklit(body, tbody, litkind_fn);
-    return;
-  }
-  if (tcond != litkind_fn) {
-    zprintwrongstklit(cond, tcond, litkind_fn);
-    return;
-  }
+  popoperand(body, tbody);
+  popoperand(cond, tcond);
+  if (!haskind(body, tbody, litkind_fn)) return;
+  if (!haskind(cond, tcond, litkind_fn)) return;
   for (;;) {
     zexecutefn(cond);
     int32_t value = 0;
     uint8_t kind;
-    zzpoplitstk(&value, &kind);
-    if (kind != litkind_int) {
-      zprintwrongstklit(value, kind, litkind_int);
-      return;
-    }
+    popoperand(value, kind);
+    if (!haskind(value, kind, litkind_int)) return;
     if (value <= 0) return;
     zexecutefn(body);
   }
@@ -78,7 +61,7 @@ void xwhile() {
 void xpop() {
   int32_t value = 0;
   uint8_t kind;
-  zzpoplitstk(&value, &kind);
+  popoperand(value, kind);
 }
 
 void xskip() {}
@@ -88,8 +71,8 @@ struct builtinentry {
   void (*run)();
 };
 
-// ORDER BUILTIN: the index is the built-in's number, as entered at start.
-const builtinentry executors[numbuiltins] = {
+// Indexed by builtinnumber.
+const builtinentry builtins[] = {
     {"=", xequals},
     {">", xgreaterthan},
     {"<", xlessthan},
@@ -129,11 +112,12 @@ const builtinentry executors[numbuiltins] = {
     {"write$", xwrite},
     {"is.kanji.str$", xiskanjistr},
 };
+static_assert(sizeof builtins / sizeof builtins[0] == numbuiltins);
 
 }  // namespace
 
-void executebuiltin(int32_t n) { executors[n].run(); }
+void executebuiltin(int32_t n) { builtins[n].run(); }
 
-const char* builtinname(int32_t n) { return executors[n].name; }
+const char* builtinname(int32_t n) { return builtins[n].name; }
 
 }  // namespace kessari

@@ -24,9 +24,8 @@ void pushonebyte(uint8_t byte) {
 void xchrtoint() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
-  if (ta != litkind_str) {
-    zprintwrongstklit(a, ta, litkind_str);
+  popoperand(a, ta);
+  if (!haskind(a, ta, litkind_str)) {
     zpushlitstk(0, litkind_int);
     return;
   }
@@ -46,9 +45,8 @@ void xchrtoint() {
 void xinttochr() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
-  if (ta != litkind_int) {
-    zprintwrongstklit(a, ta, litkind_int);
+  popoperand(a, ta);
+  if (!haskind(a, ta, litkind_int)) {
     zpushlitstk(pool().snull, litkind_str);
   } else if (a < 0 || a > 127) {
     printformat("%ld%s", static_cast<long>(a), " isn't valid ASCII");
@@ -62,9 +60,8 @@ void xinttochr() {
 void xinttostr() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
-  if (ta != litkind_int) {
-    zprintwrongstklit(a, ta, litkind_int);
+  popoperand(a, ta);
+  if (!haskind(a, ta, litkind_int)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }

@@ -16,23 +16,13 @@ struct operands {
 
 operands poptwo() {
   operands o;
-  zzpoplitstk(&o.a, &o.ta);
-  zzpoplitstk(&o.b, &o.tb);
+  popoperand(o.a, o.ta);
+  popoperand(o.b, o.tb);
   return o;
 }
 
 // True when both are integers; otherwise the first bad one is reported.
-bool integers(const operands& o) {
-  if (o.ta != litkind_int) {
-    zprintwrongstklit(o.a, o.ta, litkind_int);
-    return false;
-  }
-  if (o.tb != litkind_int) {
-    zprintwrongstklit(o.b, o.tb, litkind_int);
-    return false;
-  }
-  return true;
-}
+bool integers(const operands& o) { return haskind(o.a, o.ta, litkind_int) && haskind(o.b, o.tb, litkind_int); }
 
 void pushint(int32_t value) { zpushlitstk(value, litkind_int); }
 

@@ -21,7 +21,7 @@ void notstringormissing(int32_t value, uint8_t kind) {
 
 bool allwhite(int32_t s) {
   for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++)
-    if (lexclass[pool().strpool[p]] != lexwhite) return false;
+    if (!iswhite(pool().strpool[p])) return false;
   return true;
 }
 
@@ -49,7 +49,7 @@ void xtype() {
 void xmissing() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
+  popoperand(a, ta);
   if (!interp().messwithentries) {
     bstcantmesswithentriesprint();
     return;
@@ -65,7 +65,7 @@ void xmissing() {
 void xempty() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
+  popoperand(a, ta);
   switch (ta) {
     case litkind_str:
       zpushlitstk(allwhite(a) ? 1 : 0, litkind_int);

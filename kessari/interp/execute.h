@@ -47,6 +47,22 @@ inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
     p.poolptr = p.strstart[p.strptr];
   }
 }
+
+// The wrong-kind report: the literal, what it is not, the error frame.
+void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2);
+
+// The operands of a built-in: each is popped (an empty stack gives value 0
+// of kind litkind_empty), and once all are popped each is checked; a wrong
+// kind is reported and haskind is false.
+inline void popoperand(int32_t& value, uint8_t& kind) {
+  value = 0;
+  zzpoplitstk(&value, &kind);
+}
+inline bool haskind(int32_t value, uint8_t kind, uint8_t want) {
+  if (kind == want) return true;
+  zprintwrongstklit(value, kind, want);
+  return false;
+}
 // Takes back the string just released by a pop, unchanged.
 void reclaimtopstring();
 
@@ -67,8 +83,6 @@ void checkcommandexecution();
 // stack$, top$ and warning$.
 void zprintstklit(int32_t stklt, uint8_t stktp);
 void zprintlit(int32_t stklt, uint8_t stktp);
-// The wrong-kind report: the literal, what it is not, the error frame.
-void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2);
 void poptopandprint();
 void popwholestack();
 

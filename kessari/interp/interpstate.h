@@ -41,12 +41,12 @@ struct interpstate : tableowner {
   // The literal stack: litstksize entries usable, one slot more allocated.
   int32_t* litstack = nullptr;
   uint8_t* litstktype = nullptr;
-  int32_t litstkptr = 0;         // entries in use; the top is litstkptr - 1
+  int32_t litstkptr = 0;  // entries in use; the top is litstkptr - 1
 
   // Strings numbered from cmdstrptr on were made by the running command and
   // are released as they are popped.
   int32_t cmdstrptr = 0;
-  int32_t fndepth = 0;           // runs in progress
+  int32_t fndepth = 0;  // runs in progress
 
   bool messwithentries = false;  // ITERATE or REVERSE is running: entry data may be used
   int32_t sortciteptr = 0;       // position in citeinfo of the citation being processed
@@ -64,8 +64,10 @@ struct interpstate : tableowner {
   ~interpstate();
 };
 
-// The widths that width$ adds up, one per byte value.
+// The widths that width$ adds up, one per byte value, and the width of
+// control sequence CS (a controlseq) whose name starts with FIRST.
 extern const std::array<int32_t, 256> charwidth;
+int32_t controlseqwidth(int32_t cs, uint8_t first);
 
 void allocateinterptables();
 // Doubles the literal stack, its entries kept, unless KESSARI_LIT_STACK fixed

@@ -117,7 +117,7 @@ void zprintwrongstklit(int32_t stklt, uint8_t stktp1, uint8_t stktp2) {
 void poptopandprint() {
   int32_t value = 0;
   uint8_t kind;
-  zzpoplitstk(&value, &kind);
+  popoperand(value, kind);
   if (kind == litkind_empty) {
     printtext("Empty literal\n");
   } else {

@@ -34,16 +34,8 @@ namestate::~namestate() {
 
 namespace {
 
-bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
 bool isletter(uint8_t c) { return lexclass[c] == lexalpha; }
 bool iseuccomma(uint8_t second) { return second == 0xA2 || second == 0xA4; }
-
-// Reports a wrong operand kind (when KIND is not WANT); true when it is right.
-bool rightkind(int32_t value, uint8_t kind, uint8_t want) {
-  if (kind == want) return true;
-  zprintwrongstklit(value, kind, want);
-  return false;
-}
 
 void appendbyte(uint8_t c) {
   if (interp().exbuflength >= buf().bufsize) bufferroom(interp().exbuflength + 1);
@@ -534,8 +526,8 @@ void figureouttheformattedname(int32_t f) {
 void xnumnames() {
   int32_t s;
   uint8_t kind;
-  zzpoplitstk(&s, &kind);
-  if (!rightkind(s, kind, litkind_str)) {
+  popoperand(s, kind);
+  if (!haskind(s, kind, litkind_str)) {
     zpushlitstk(0, litkind_int);
     return;
   }
@@ -553,11 +545,11 @@ void xnumnames() {
 void xformatname() {
   int32_t f, index, list;
   uint8_t fkind, ikind, lkind;
-  zzpoplitstk(&f, &fkind);
-  zzpoplitstk(&index, &ikind);
-  zzpoplitstk(&list, &lkind);
-  if (!rightkind(f, fkind, litkind_str) || !rightkind(index, ikind, litkind_int) ||
-      !rightkind(list, lkind, litkind_str)) {
+  popoperand(f, fkind);
+  popoperand(index, ikind);
+  popoperand(list, lkind);
+  if (!haskind(f, fkind, litkind_str) || !haskind(index, ikind, litkind_int) ||
+      !haskind(list, lkind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }

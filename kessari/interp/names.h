@@ -19,16 +19,16 @@ struct namestate : tableowner {
   // The scan uses the scratch positions exbufptr (the scan position in the
   // list) and exbufxptr (the start of the selected name, later of a format
   // group's output), shared with the database reader's value scanner.
-  int32_t numnames = 0;    // names counted so far
-  bool andfound = false;   // the last scan stopped at a name separator
+  int32_t numnames = 0;   // names counted so far
+  bool andfound = false;  // the last scan stopped at a name separator
 
   // The selected name's tokens: token k is svbuffer[nametok[k] .. nametok[k+1]),
   // and namesepchar[k] is the separator before it (space, "-", "~" or ",").
   int32_t* nametok = nullptr;
   uint8_t* namesepchar = nullptr;
   int32_t numtokens = 0;
-  int32_t numcommas = 0;               // at most 2 count
-  int32_t comma1 = 0, comma2 = 0;      // token numbers at which the commas stand
+  int32_t numcommas = 0;           // at most 2 count
+  int32_t comma1 = 0, comma2 = 0;  // token numbers at which the commas stand
 
   // The four parts as token ranges, each excluding its end: first
   // firststart..firstend, von vonstart..vonend, last vonend..lastend, jr
@@ -52,7 +52,7 @@ bool zenoughtextchars(int32_t n);
 // Lays out the parts of the name under format F, building the result in exbuf.
 void figureouttheformattedname(int32_t f);
 
-void xnumnames();     // num.names$
-void xformatname();   // format.name$
+void xnumnames();    // num.names$
+void xformatname();  // format.name$
 
 }  // namespace kessari

@@ -26,7 +26,6 @@ outputstate::~outputstate() { std::free(outbuf); }
 
 namespace {
 
-bool iswhite(uint8_t byte) { return lexclass[byte] == lexwhite; }
 
 // Writes bytes FROM..TO-1 of the buffer as a line, without their trailing
 // white space; a line of white space only is not written at all.

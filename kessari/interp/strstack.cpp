@@ -74,13 +74,11 @@ void concatperms(int32_t b, int32_t a) {
 void xconcatenate() {
   int32_t a = 0, b = 0;
   uint8_t ta, tb;
-  zzpoplitstk(&a, &ta);
-  zzpoplitstk(&b, &tb);
-  if (ta != litkind_str) {
-    zprintwrongstklit(a, ta, litkind_str);
+  popoperand(a, ta);
+  popoperand(b, tb);
+  if (!haskind(a, ta, litkind_str)) {
     pushstr(pool().snull);
-  } else if (tb != litkind_str) {
-    zprintwrongstklit(b, tb, litkind_str);
+  } else if (!haskind(b, tb, litkind_str)) {
     pushstr(pool().snull);
   } else if (istemporary(b)) {
     if (istemporary(a))
@@ -97,7 +95,7 @@ void xconcatenate() {
 void xduplicate() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
+  popoperand(a, ta);
   if (ta != litkind_str) {
     zpushlitstk(a, ta);
     zpushlitstk(a, ta);
@@ -120,8 +118,8 @@ void xduplicate() {
 void xswap() {
   int32_t a = 0, b = 0;
   uint8_t ta, tb;
-  zzpoplitstk(&a, &ta);
-  zzpoplitstk(&b, &tb);
+  popoperand(a, ta);
+  popoperand(b, tb);
   bool atemp = ta == litkind_str && istemporary(a);
   bool btemp = tb == litkind_str && istemporary(b);
   if (!atemp) {

@@ -19,19 +19,33 @@ namespace kessari {
 
 namespace {
 
-bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
-
-void popoperand(int32_t& value, uint8_t& kind) {
-  value = 0;
-  zzpoplitstk(&value, &kind);
+// The one walk over a special character (a group that opens with a
+// backslash) in exbuf: its first backslash is at P and LEVEL is 1. Each
+// control sequence is handed to NAME with the position after its backslash
+// (NAME returns where the text after it starts, and may change exbuf), each
+// byte of the text after it, nested braces aside, to BYTE, and that text's
+// range to RUN. Ends after the closing brace (LEVEL back at 0) or at the end.
+template <typename Name, typename Byte, typename Run>
+int32_t walkspecialchar(int32_t p, int32_t& level, Name name, Byte byte, Run run) {
+  while (p < interp().exbuflength && level > 0) {
+    p = name(p + 1);
+    int32_t from = p;
+    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
+      uint8_t c = buf().exbuf[p++];
+      if (c == '}') {
+        level--;
+        if (level == 0) break;
+      } else if (c == '{') {
+        level++;
+      } else {
+        byte(c);
+      }
+    }
+    run(from, p);
+  }
+  return p;
 }
 
-// Reports a wrong operand kind (when KIND is not WANT); true when it is right.
-bool checkkind(int32_t value, uint8_t kind, uint8_t want) {
-  if (kind == want) return true;
-  zprintwrongstklit(value, kind, want);
-  return false;
-}
 
 // Pushes the popped string S back unchanged; a temporary is claimed again.
 void repushstring(int32_t s) {
@@ -90,24 +104,13 @@ int32_t convertcontrolseq(int32_t name, int32_t end, int32_t type) {
 // Converts the special character whose first backslash is at P (group
 // level 1); returns the position after its closing brace.
 int32_t convertspecialchar(int32_t p, int32_t type) {
-  while (p < interp().exbuflength && interp().bracelevel > 0) {
-    p++;
-    int32_t name = p;
-    while (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) p++;
-    p = convertcontrolseq(name, p, type);
-    int32_t from = p;
-    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
-      uint8_t c = buf().exbuf[p++];
-      if (c == '}') {
-        interp().bracelevel--;
-        if (interp().bracelevel == 0) break;
-      } else if (c == '{') {
-        interp().bracelevel++;
-      }
-    }
-    changecaseof(from, p, type);
-  }
-  return p;
+  auto name = [type](int32_t q) {
+    int32_t from = q;
+    while (q < interp().exbuflength && lexclass[buf().exbuf[q]] == lexalpha) q++;
+    return convertcontrolseq(from, q, type);
+  };
+  auto run = [type](int32_t from, int32_t to) { changecaseof(from, to, type); };
+  return walkspecialchar(p, interp().bracelevel, name, [](uint8_t) {}, run);
 }
 
 int32_t conversiontypeof(int32_t c) {
@@ -166,29 +169,21 @@ bool isletterordigit(uint8_t c) { return lexclass[c] == lexalpha || lexclass[c] 
 // Purifies the special character whose first backslash is at P (LEVEL 1),
 // writing what stays at Q; returns the position after it.
 int32_t purifyspecialchar(int32_t p, int32_t& q, int32_t& level) {
-  while (p < interp().exbuflength && level > 0) {
-    p++;
-    int32_t name = p;
-    while (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) p++;
-    int32_t loc = zstrlookup(buf().exbuf, name, p - name, hclass_controlseq, false);
+  auto name = [&q](int32_t r) {
+    int32_t from = r;
+    while (r < interp().exbuflength && lexclass[buf().exbuf[r]] == lexalpha) r++;
+    int32_t loc = zstrlookup(buf().exbuf, from, r - from, hclass_controlseq, false);
     if (pool().hashfound) {
       int32_t v = pool().hashvalue[loc];
-      buf().exbuf[q++] = buf().exbuf[name];
-      if (v == cs_oe || v == cs_OE || v == cs_ae || v == cs_AE || v == cs_ss) buf().exbuf[q++] = buf().exbuf[name + 1];
+      buf().exbuf[q++] = buf().exbuf[from];
+      if (v == cs_oe || v == cs_OE || v == cs_ae || v == cs_AE || v == cs_ss) buf().exbuf[q++] = buf().exbuf[from + 1];
     }
-    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
-      uint8_t c = buf().exbuf[p++];
-      if (c == '}') {
-        level--;
-        if (level == 0) break;
-      } else if (c == '{') {
-        level++;
-      } else if (isletterordigit(c)) {
-        buf().exbuf[q++] = c;
-      }
-    }
-  }
-  return p;
+    return r;
+  };
+  auto byte = [&q](uint8_t c) {
+    if (isletterordigit(c)) buf().exbuf[q++] = c;
+  };
+  return walkspecialchar(p, level, name, byte, [](int32_t, int32_t) {});
 }
 
 // The first byte of the two-byte character that boundary P of the LEN bytes
@@ -207,38 +202,20 @@ int32_t splitcharat(const uint8_t* t, int32_t len, int32_t p) {
 // Measures the special character whose first backslash is at P (level 1).
 int32_t specialcharwidth(int32_t& p) {
   int32_t width = 0;
-  while (p < interp().exbuflength && interp().bracelevel > 0) {
-    p++;
-    int32_t name = p;
-    if (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) {
-      while (p < interp().exbuflength && lexclass[buf().exbuf[p]] == lexalpha) p++;
-      int32_t loc = zstrlookup(buf().exbuf, name, p - name, hclass_controlseq, false);
-      if (pool().hashfound) {
-        switch (pool().hashvalue[loc]) {
-          case cs_oe: width += 778; break;
-          case cs_OE: width += 1014; break;
-          case cs_ae: width += 722; break;
-          case cs_AE: width += 903; break;
-          case cs_ss: width += 500; break;
-          default: width += charwidth[buf().exbuf[name]];
-        }
-      }
-    } else if (p < interp().exbuflength) {
-      p++;  // a one-character name such as \" adds nothing itself
+  auto name = [&width](int32_t q) {
+    int32_t from = q;
+    if (q < interp().exbuflength && lexclass[buf().exbuf[q]] == lexalpha) {
+      while (q < interp().exbuflength && lexclass[buf().exbuf[q]] == lexalpha) q++;
+      int32_t loc = zstrlookup(buf().exbuf, from, q - from, hclass_controlseq, false);
+      if (pool().hashfound) width += controlseqwidth(pool().hashvalue[loc], buf().exbuf[from]);
+    } else if (q < interp().exbuflength) {
+      q++;  // a one-character name such as \" adds nothing itself
     }
-    while (p < interp().exbuflength && iswhite(buf().exbuf[p])) p++;
-    while (p < interp().exbuflength && buf().exbuf[p] != '\\') {
-      uint8_t c = buf().exbuf[p++];
-      if (c == '}') {
-        interp().bracelevel--;
-        if (interp().bracelevel == 0) break;
-      } else if (c == '{') {
-        interp().bracelevel++;
-      } else {
-        width += charwidth[c];
-      }
-    }
-  }
+    while (q < interp().exbuflength && iswhite(buf().exbuf[q])) q++;
+    return q;
+  };
+  p = walkspecialchar(p, interp().bracelevel, name, [&width](uint8_t c) { width += charwidth[c]; },
+                      [](int32_t, int32_t) {});
   return width;
 }
 
@@ -279,7 +256,7 @@ void xaddperiod() {
   int32_t s;
   uint8_t kind;
   popoperand(s, kind);
-  if (!checkkind(s, kind, litkind_str)) {
+  if (!haskind(s, kind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
@@ -314,7 +291,7 @@ void xchangecase() {
   uint8_t ckind, skind;
   popoperand(c, ckind);
   popoperand(s, skind);
-  if (!checkkind(c, ckind, litkind_str) || !checkkind(s, skind, litkind_str)) {
+  if (!haskind(c, ckind, litkind_str) || !haskind(s, skind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
@@ -334,7 +311,7 @@ void xpurify() {
   int32_t s;
   uint8_t kind;
   popoperand(s, kind);
-  if (!checkkind(s, kind, litkind_str)) {
+  if (!haskind(s, kind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
@@ -391,8 +368,8 @@ void xsubstring() {
   popoperand(n, nkind);
   popoperand(i, ikind);
   popoperand(s, skind);
-  if (!checkkind(n, nkind, litkind_int) || !checkkind(i, ikind, litkind_int) ||
-      !checkkind(s, skind, litkind_str)) {
+  if (!haskind(n, nkind, litkind_int) || !haskind(i, ikind, litkind_int) ||
+      !haskind(s, skind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
@@ -419,7 +396,7 @@ void xtextlength() {
   int32_t s;
   uint8_t kind;
   popoperand(s, kind);
-  if (!checkkind(s, kind, litkind_str)) {
+  if (!haskind(s, kind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
@@ -447,7 +424,7 @@ void xtextprefix() {
   uint8_t nkind, skind;
   popoperand(n, nkind);
   popoperand(s, skind);
-  if (!checkkind(n, nkind, litkind_int) || !checkkind(s, skind, litkind_str)) {
+  if (!haskind(n, nkind, litkind_int) || !haskind(s, skind, litkind_str)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
@@ -490,7 +467,7 @@ void xwidth() {
   int32_t s;
   uint8_t kind;
   popoperand(s, kind);
-  if (!checkkind(s, kind, litkind_str)) {
+  if (!haskind(s, kind, litkind_str)) {
     zpushlitstk(0, litkind_int);
     return;
   }
@@ -522,7 +499,7 @@ void xiskanjistr() {
   int32_t s;
   uint8_t kind;
   popoperand(s, kind);
-  if (!checkkind(s, kind, litkind_str)) {
+  if (!haskind(s, kind, litkind_str)) {
     zpushlitstk(0, litkind_int);
     return;
   }

@@ -8,9 +8,11 @@
 
 namespace kessari {
 
-// Values of the control-sequence names (hash class hclass_controlseq).
-inline constexpr int32_t cs_i = 0, cs_j = 1, cs_oe = 2, cs_OE = 3, cs_ae = 4, cs_AE = 5, cs_aa = 6,
-                         cs_AA = 7, cs_o = 8, cs_O = 9, cs_l = 10, cs_L = 11, cs_ss = 12;
+// Values of the control-sequence names (hash class hclass_controlseq), and
+// the names, indexed by value.
+enum controlseq : int32_t { cs_i, cs_j, cs_oe, cs_OE, cs_ae, cs_AE, cs_aa, cs_AA, cs_o, cs_O, cs_l, cs_L, cs_ss, numcontrolseqs };
+inline constexpr const char* controlseqnames[numcontrolseqs] = {"i",  "j", "oe", "OE", "ae", "AE", "aa",
+                                                                "AA", "o", "O",  "l",  "L",  "ss"};
 
 // Case conversions of change.case$.
 inline constexpr int32_t convert_title = 0;

@@ -10,21 +10,15 @@ namespace kessari {
 void xwrite() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
-  if (ta != litkind_str)
-    zprintwrongstklit(a, ta, litkind_str);
-  else
-    zaddoutpool(a);
+  popoperand(a, ta);
+  if (haskind(a, ta, litkind_str)) zaddoutpool(a);
 }
 
 void xwarning() {
   int32_t a = 0;
   uint8_t ta;
-  zzpoplitstk(&a, &ta);
-  if (ta != litkind_str) {
-    zprintwrongstklit(a, ta, litkind_str);
-    return;
-  }
+  popoperand(a, ta);
+  if (!haskind(a, ta, litkind_str)) return;
   printtext("Warning--");
   zprintlit(a, ta);
   markwarning();

@@ -18,12 +18,6 @@
 
 namespace kessari {
 
-// ORDER STYLECOMMAND: the command numbers of the predefined command names.
-enum : int32_t {
-  cmd_entry, cmd_execute, cmd_function, cmd_integers, cmd_iterate,
-  cmd_macro, cmd_read, cmd_reverse, cmd_sort, cmd_strings,
-};
-
 void getbstcommandandprocess() {
   if (!scanalpha()) {
     printtext("\"");

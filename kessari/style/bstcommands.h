@@ -8,6 +8,12 @@
 
 namespace kessari {
 
+// Command numbers of the style-file commands (class hclass_stylecommand).
+enum stylecommand : int32_t {
+  cmd_entry, cmd_execute, cmd_function, cmd_integers, cmd_iterate,
+  cmd_macro, cmd_read, cmd_reverse, cmd_sort, cmd_strings,
+};
+
 // Skips white space, %-comments and line ends; false at the end of the file.
 bool eatbstwhitespace();
 // Reads the command name at the scan position and runs the command.

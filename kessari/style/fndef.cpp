@@ -71,7 +71,7 @@ static void printrecursionillegal() {
 static bool skipillegalstuffaftertokenprint() {
   if (buf().bufptr2 >= buf().last) return true;
   const uint8_t c = buf().buffer[buf().bufptr2];
-  if (lexclass[c] == lexwhite || c == '}' || c == '%') return true;
+  if (iswhite(c) || c == '}' || c == '%') return true;
   printtext("\"");
   printscanchar();
   printtext("\" can't follow a literal");

@@ -17,7 +17,7 @@ namespace kessari {
 //                      running it; the two items belong together
 //   bodyend            end of the body (above every hash location, however
 //                      far the table grows)
-// A body holds at most `singlefnspace` items (driver.h), its bodyend
+// A body holds at most `singlefnspace` items (stylestate.h), its bodyend
 // included; `wizfunctions` (stylestate.h) has `wizfnspace` + 1 slots and
 // grows by `wizfngrowth`. `wizdefptr` is its next free index.
 inline constexpr int32_t quotemarker = 0;

@@ -11,15 +11,15 @@
 
 namespace kessari {
 
-inline constexpr int32_t default_wizfnspace = 0;        // compiled function bodies
+inline constexpr int32_t default_wizfnspace = 0;  // compiled function bodies
 inline constexpr int32_t wizfngrowth = 3400;
-inline constexpr int32_t default_singlefnspace = 100;   // items of one function definition
+inline constexpr int32_t default_singlefnspace = 100;  // items of one function definition
 
 struct stylestate : tableowner {
   int32_t wizfnspace = default_wizfnspace;
   int32_t singlefnspace = default_singlefnspace;
 
-  int32_t bstlinenum = 0;           // style-file line now in the buffer; 0 before the first
+  int32_t bstlinenum = 0;  // style-file line now in the buffer; 0 before the first
   bool entryseen = false;
   bool readseen = false;
   int32_t numfields = 0;            // fields declared; "crossref" is field 0
@@ -31,11 +31,11 @@ struct stylestate : tableowner {
   int32_t wizdefptr = 0;            // next free slot of wizfunctions
   int32_t implfnnum = 0;            // implicit functions so far
 
-  int32_t fnloc = 0;                // function of EXECUTE/ITERATE/REVERSE; last name declared
-  int32_t wizloc = 0;               // function the current FUNCTION command defines
-  int32_t macronameloc = 0;         // name of the current MACRO (hclass_macro)
-  int32_t macrodefloc = 0;          // its text (hclass_text)
-  int32_t literalloc = 0;           // last literal compiled into a body
+  int32_t fnloc = 0;         // function of EXECUTE/ITERATE/REVERSE; last name declared
+  int32_t wizloc = 0;        // function the current FUNCTION command defines
+  int32_t macronameloc = 0;  // name of the current MACRO (hclass_macro)
+  int32_t macrodefloc = 0;   // its text (hclass_text)
+  int32_t literalloc = 0;    // last literal compiled into a body
   // Wizard-defined names left without a body before any body was stored: they
   // point at slot 0 (a bodyend) until the first body is stored, then at its end.
   std::vector<int32_t> unboundatstart;

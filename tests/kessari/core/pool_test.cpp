@@ -39,12 +39,12 @@ TEST(PredefinedStrings, StringsAreNumberedInTableOrder) {
   EXPECT_EQ(pool().sauxextension, 1);
   EXPECT_EQ(pool().sbibextension, 5);
   EXPECT_EQ(text_of(pool().sbstarea), "zelinputs:");
-  EXPECT_EQ(text_of(pool().hashstr[pool().bequals]), "=");
+  EXPECT_EQ(text_of(pool().hashstr[pool().bltinloc[bi_equals]]), "=");
   EXPECT_EQ(text_of(pool().hashstr[pool().bltinloc[37]]), "is.kanji.str$");
-  EXPECT_EQ(pool().biskanjistr, pool().bltinloc[37]);
-  EXPECT_EQ(pool().hashvalue[pool().bwrite], 36);
-  EXPECT_EQ(pool().fnclass[pool().bwrite], fclass_builtin);
-  EXPECT_EQ(pool().bdefault, pool().bskip);
+  EXPECT_EQ(pool().bltinloc[bi_iskanjistr], pool().bltinloc[37]);
+  EXPECT_EQ(pool().hashvalue[pool().bltinloc[bi_write]], 36);
+  EXPECT_EQ(pool().fnclass[pool().bltinloc[bi_write]], fclass_builtin);
+  EXPECT_EQ(pool().bdefault, pool().bltinloc[bi_skip]);
   EXPECT_EQ(text_of(pool().sdefault), "default.type");
   EXPECT_EQ(length(pool().snull), 0);
   EXPECT_EQ(style().numfields, 1);
@@ -122,7 +122,7 @@ TEST(HashLookup, TableGrowsKeepingEveryLocation) {
     lookup(key, hclass_lccite, false);
     EXPECT_FALSE(pool().hashfound);
   }
-  EXPECT_EQ(lookup("write$", hclass_stylefn, false), pool().bwrite);
+  EXPECT_EQ(lookup("write$", hclass_stylefn, false), pool().bltinloc[bi_write]);
   EXPECT_TRUE(pool().hashfound);
 }
 

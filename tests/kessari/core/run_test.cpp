@@ -79,8 +79,10 @@ void write_second(const TempDir& dir, int tokens) {
   dir.write("second.aux", "\\citation{b,a}\n\\bibdata{second}\n\\bibstyle{long}\n");
   dir.write("second.bib",
             "@string{pub = \"Press\"}\n"
-            "@misc{a, author = {" + name + " Zed and Ann Other}, note = pub}\n"
-            "@misc{b, author = {Bo Ek}, note = {two}}\n");
+            "@misc{a, author = {" +
+                name +
+                " Zed and Ann Other}, note = pub}\n"
+                "@misc{b, author = {Bo Ek}, note = {two}}\n");
   dir.write("long.bst",
             "ENTRY { author note } {} { label }\nINTEGERS { k }\n"
             "FUNCTION {misc} { cite$ 'label :=\n"
@@ -92,11 +94,10 @@ void write_second(const TempDir& dir, int tokens) {
 
 TEST(Runs, ASecondRunWritesWhatAFreshProcessWrites) {
   struct {
-    int tokens;              // words of the second document's long name
-    const char* bufsize;     // KESSARI_BUF_SIZE of the second run, or unset
+    int tokens;           // words of the second document's long name
+    const char* bufsize;  // KESSARI_BUF_SIZE of the second run, or unset
   } cases[] = {
-      {40, nullptr},
-      {4000, "12000"},  // more tokens than the first run's buffer has bytes
+      {40, nullptr}, {4000, "12000"},  // more tokens than the first run's buffer has bytes
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -94,11 +94,6 @@ TEST(LineScanners, StopAtTheirDelimitersOrTheLineEnd) {
   EXPECT_FALSE(zscan1('{'));
   EXPECT_EQ(buf().bufptr2, buf().last);
 
-  set_line("ab,c}");
-  EXPECT_TRUE(zscan2('}', ','));
-  EXPECT_EQ(buf().bufptr1, 0);
-  EXPECT_EQ(buf().bufptr2, 2);
-
   set_line("ab c}");
   EXPECT_TRUE(zscan2white('}', ','));
   EXPECT_EQ(buf().bufptr2, 2);
@@ -109,10 +104,6 @@ TEST(LineScanners, StopAtTheirDelimitersOrTheLineEnd) {
   set_line("a\tb}");
   EXPECT_TRUE(zscan1white('}'));
   EXPECT_EQ(buf().bufptr2, 1);
-
-  set_line("xyz");
-  EXPECT_FALSE(zscan3('(', ')', '"'));
-  EXPECT_EQ(buf().bufptr2, 3);
 
   set_line("   \t x");
   buf().bufptr1 = 7;
@@ -136,19 +127,16 @@ TEST(LineScanners, DelimitersAtEveryPositionOfABlock) {
       if (at < len) text[static_cast<size_t>(at)] = '"';
       set_line(text);
       buf().buffer[len] = 'x';
-      EXPECT_EQ(zscan3('"', '{', '}'), at < len) << len << " " << at;
-      EXPECT_EQ(buf().bufptr2, at) << len << " " << at;
+      EXPECT_EQ(firstofany('"', '{', '}', 0, buf().last), at) << len << " " << at;
     }
   }
   // a line that fills the whole buffer: the search ends at its last byte
   std::string full(static_cast<size_t>(buf().bufsize), 'x');
   set_line(full);
-  EXPECT_FALSE(zscan2('{', '}'));
-  EXPECT_EQ(buf().bufptr2, buf().bufsize);
+  EXPECT_EQ(firstofany('{', '}', '}', 0, buf().last), buf().bufsize);
   full.back() = '{';
   set_line(full);
-  EXPECT_TRUE(zscan2('{', '}'));
-  EXPECT_EQ(buf().bufptr2, buf().bufsize - 1);
+  EXPECT_EQ(firstofany('{', '}', '}', 0, buf().last), buf().bufsize - 1);
 }
 
 TEST(LineScanners, LettersIncludeBothBytesOfATwoByteCharacter) {

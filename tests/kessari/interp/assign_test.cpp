@@ -141,7 +141,7 @@ TEST(Assignment, IntegerVariablesAndWrongValues) {
 TEST(Assignment, RefusesEntryVariablesOutsideIterationsAndNonvariables) {
   interp_test::fresh_command();
   zpushlitstk(1, litkind_int);
-  zpushlitstk(pool().bskip, litkind_fn);
+  zpushlitstk(pool().bltinloc[bi_skip], litkind_fn);
   xgets();
   interp_test::push_perm("k");
   zpushlitstk(sortkeyloc(), litkind_fn);

@@ -1,6 +1,5 @@
-// The executor table of the built-ins must stand in the order of the numbers
-// the names were entered under at start; what a built-in reads of the
-// database's state must start afresh with every run.
+// What a built-in reads of the database's state must start afresh with every
+// run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +11,6 @@
 using namespace kessari;
 
 namespace {
-
-TEST(BuiltinTable, FollowsTheNumbersOfTheStartUpNames) {
-  kessari_test::fresh_run();
-  for (int32_t n = 0; n < numbuiltins; n++)
-    EXPECT_EQ(interp_test::text_of(pool().hashstr[pool().bltinloc[n]]), builtinname(n)) << n;
-}
 
 // Several runs in one process (as the fuzz targets make them): preamble$
 // before READ gives the empty string, not the preambles the last run read.

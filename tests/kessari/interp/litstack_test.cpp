@@ -121,7 +121,7 @@ TEST(LiteralStack, WhatARunLeavesIsPrintedTopFirstAndReported) {
   int32_t title = kessari_test::string_of("title", hclass_stylefn);
   interp().cmdstrptr = pool().strptr;
   zpushlitstk(5, litkind_int);
-  zpushlitstk(pool().bskip, litkind_fn);
+  zpushlitstk(pool().bltinloc[bi_skip], litkind_fn);
   zpushlitstk(title, litkind_missing);
   interp_test::push_temp("text");
   checkcommandexecution();
@@ -146,7 +146,7 @@ TEST(LiteralStack, WrongKindReportsNameTheLiteralAndWhatItIsNot) {
   for (const auto& c : cases) {
     interp_test::fresh_command();
     int32_t value = c.text ? kessari_test::string_of(c.text, hclass_text)
-                           : c.kind == litkind_fn ? pool().bskip : c.value;
+                           : c.kind == litkind_fn ? pool().bltinloc[bi_skip] : c.value;
     zprintwrongstklit(value, c.kind, c.wanted);
     EXPECT_EQ(kessari_test::log_text(), c.report + frame);
   }

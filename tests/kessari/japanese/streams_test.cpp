@@ -31,13 +31,7 @@ namespace {
 const std::string kan = "\xB4\xC1";
 const std::string ji = "\xBB\xFA";
 
-void name_file(const std::string& name) {
-  std::free(nameoffile);
-  namelength = static_cast<int32_t>(name.size());
-  nameoffile = static_cast<char*>(quarrow::xmalloc(name.size() + 2));
-  nameoffile[0] = ' ';
-  std::memcpy(nameoffile + 1, name.c_str(), name.size() + 1);
-}
+void name_file(const std::string& name) { set_nameoffile(name.c_str()); }
 
 std::string file_bytes(const std::string& name) {
   std::ifstream in(name, std::ios::binary);

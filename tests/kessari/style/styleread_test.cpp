@@ -110,8 +110,8 @@ TEST(FunctionCompiler, NestedBodyLiesBeforeTheBodyThatNamesIt) {
   EXPECT_EQ(pool().hashvalue[impl], 1);
   EXPECT_EQ(pool().hashvalue[f], 4);
   EXPECT_EQ(body(g), std::vector<int32_t>{bodyend()});
-  EXPECT_EQ(body(impl), (std::vector<int32_t>{x, pool().bwrite, bodyend()}));
-  EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, pool().bif, bodyend()}));
+  EXPECT_EQ(body(impl), (std::vector<int32_t>{x, pool().bltinloc[bi_write], bodyend()}));
+  EXPECT_EQ(body(f), (std::vector<int32_t>{one, quotemarker, g, quotemarker, impl, pool().bltinloc[bi_if], bodyend()}));
   // A quoted name ends at the brace that closes the body.
   EXPECT_EQ(body(fn("k")), (std::vector<int32_t>{quotemarker, g, bodyend()}));
   EXPECT_EQ(style().wizdefptr, 14);
@@ -141,8 +141,8 @@ TEST(FunctionCompiler, ImplicitFunctionsAreNumberedThroughTheRun) {
   ASSERT_NE(first, 0);
   ASSERT_NE(second, 0);
   EXPECT_EQ(style().implfnnum, 2);
-  EXPECT_EQ(body(first), (std::vector<int32_t>{pool().bskip, bodyend()}));
-  EXPECT_EQ(body(second), (std::vector<int32_t>{pool().bpop, bodyend()}));
+  EXPECT_EQ(body(first), (std::vector<int32_t>{pool().bltinloc[bi_skip], bodyend()}));
+  EXPECT_EQ(body(second), (std::vector<int32_t>{pool().bltinloc[bi_pop], bodyend()}));
   EXPECT_EQ(body(fn("b")), (std::vector<int32_t>{quotemarker, second, bodyend()}));
 }
 
@@ -164,13 +164,13 @@ TEST(FunctionCompiler, FailedFunctionRunsNothing) {
     EXPECT_EQ(pool().fnclass[loc], fclass_wizard);
     EXPECT_EQ(body(loc), std::vector<int32_t>{bodyend()});
   }
-  EXPECT_EQ(body(fn("a")), (std::vector<int32_t>{pool().bskip, pool().bskip, bodyend()}));
+  EXPECT_EQ(body(fn("a")), (std::vector<int32_t>{pool().bltinloc[bi_skip], pool().bltinloc[bi_skip], bodyend()}));
   EXPECT_EQ(style().wizdefptr, 5);
 }
 
 TEST(FunctionCompiler, DefaultTypeReplacesTheDefaultFunction) {
   runstyle("FUNCTION {other} {}\n");
-  EXPECT_EQ(pool().bdefault, pool().bskip);
+  EXPECT_EQ(pool().bdefault, pool().bltinloc[bi_skip]);
   runstyle("FUNCTION {Default.Type} {}\n");
   EXPECT_EQ(pool().bdefault, fn("default.type"));
 }
