@@ -18,6 +18,7 @@
 #include "kessari/database/dbstate.h"
 #include "kessari/database/fieldvalue.h"
 #include "kessari/database/plainfield.h"
+#include "kessari/database/skiplines.h"
 #include "kessari/style/stylestate.h"
 
 namespace kessari {
@@ -181,14 +182,37 @@ static bool readfield() {
   return scanandstorethefieldvalueandeatwhite();
 }
 
+// White space in a field list, across lines; the end of the file is
+// reported. When the line is used up in an entry that is not stored, the
+// plain lines that follow are first passed over in the read-ahead block.
+static bool eatfieldlistwhite(fieldlistplace& place) {
+  if (scanwhitespace()) return true;
+  if (!db().storeentry) {
+    db().biblinenum += skipunstoredlines(aux().bibfile[aux().bibptr].get(), db().rightouterdelim, buf().bufsize, place);
+    if (place.ended) return true;
+  }
+  return eatbibwhiteorreport();
+}
+
 // The field list up to the closing delimiter; a trailing comma is allowed.
 static void readfields() {
-  if (!eatbibwhiteorreport()) return;
-  while (buf().buffer[buf().bufptr2] != db().rightouterdelim) {
-    if (buf().buffer[buf().bufptr2] != ',') return zbiboneoftwoprint(',', db().rightouterdelim);
-    buf().bufptr2 += 1;
-    if (!eatbibwhiteorreport()) return;
-    if (buf().buffer[buf().bufptr2] == db().rightouterdelim) break;
+  fieldlistplace place{false, false};
+  for (;;) {
+    if (!eatfieldlistwhite(place)) return;
+    if (place.ended) {
+      // Its last line was passed with the rest: nothing of it is left to scan.
+      buf().bufptr2 = buf().last;
+      return;
+    }
+    const uint8_t c = buf().buffer[buf().bufptr2];
+    if (c == db().rightouterdelim) break;
+    if (!place.aftercomma) {
+      if (c != ',') return zbiboneoftwoprint(',', db().rightouterdelim);
+      buf().bufptr2 += 1;
+      place.aftercomma = true;
+      continue;
+    }
+    place.aftercomma = false;
     if (!db().storeentry && skipplainfield()) continue;
     if (!readfield()) return;
   }

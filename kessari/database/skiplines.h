@@ -1,0 +1,30 @@
+// Passing over the lines of an entry that is not stored straight in the
+// read-ahead block of its file, without bringing them into the line buffer:
+// most of a database is entries nobody cited, and reading them line by line
+// is most of the time of a run on a large one.
+#pragma once
+
+#include <cstdint>
+
+#include "kessari/japanese/kessariextra.h"
+
+namespace kessari {
+
+// Where the field list of an unstored entry stands, the current line used up.
+struct fieldlistplace {
+  bool aftercomma;  // a comma was the last thing read, else a value (or the key)
+  bool ended;       // the entry's closing delimiter and the rest of its line are passed
+};
+
+// From the next line of S on, passes over the lines of the field list that
+// the field reader would take without a report and without reading anything
+// it cannot read the same way here: lines of bytes 32 to 126, tabs and
+// carriage returns only, each wholly in the read-ahead block and shorter
+// than MAXLINE, with fields of the form name = part # part ..., each part
+// {...}, "...", a number or a macro name. At the first line that is not so it
+// goes back to the last line start that came after a comma (or to where it
+// began), unless the entry ends on a plain line whose rest after CLOSE holds
+// no "@". Updates PLACE and returns the number of lines passed.
+int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistplace& place);
+
+}  // namespace kessari
