@@ -199,11 +199,7 @@ static void readfields() {
   fieldlistplace place{false, false};
   for (;;) {
     if (!eatfieldlistwhite(place)) return;
-    if (place.ended) {
-      // Its last line was passed with the rest: nothing of it is left to scan.
-      buf().bufptr2 = buf().last;
-      return;
-    }
+    if (place.ended) return;  // its last line was passed with the rest
     const uint8_t c = buf().buffer[buf().bufptr2];
     if (c == db().rightouterdelim) break;
     if (!place.aftercomma) {

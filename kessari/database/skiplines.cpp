@@ -9,11 +9,13 @@
 #include "kessari/database/skiplines.h"
 
 #include <array>
+#include <cstring>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "kessari/core/run.h"
 #include "kessari/core/scan.h"
 
 namespace kessari {
@@ -70,6 +72,15 @@ int32_t nextmark(const uint8_t* b, int32_t p) {
 #endif
 }
 
+// The line buffer as reading LINE[0, n) and scanning it to its end would
+// leave it: a report at the end of the file shows that line.
+void holdline(const uint8_t* line, int32_t n) {
+  bufferstate& b = buf();
+  while (n > 0 && lexclass[line[n - 1]] == lexwhite) n--;
+  std::memcpy(b.buffer, line, static_cast<size_t>(n));
+  b.last = b.bufptr2 = n;
+}
+
 enum class at : uint8_t { value, comma, name, equals, string };
 
 }  // namespace
@@ -84,8 +95,11 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   b[end] = 0;
   const uint8_t* const kind = bytekinds();
   int32_t p = s->inpos, linestart = p, lines = 0;
-  // The place gone back to: a line start the field reader can go on from.
-  int32_t keptpos = p, keptlines = 0;
+  // The place gone back to: a line start the field reader can go on from,
+  // and where the line before it starts.
+  int32_t keptpos = p, keptlines = 0, keptlast = p;
+  // The last line passed: [lastfrom, lastto).
+  int32_t lastfrom = p, lastto = p;
   bool keptcomma = place.aftercomma;
   at state = place.aftercomma ? at::comma : at::value;
   uint8_t delim = 0;
@@ -101,6 +115,7 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
       if (c == '\n') {
         if (p - linestart >= maxline) return false;
         lines++;
+        lastfrom = linestart;
         p++;
         linestart = p;
         // After a value the next line might begin with "#", which the field
@@ -109,6 +124,7 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
         if (state == at::comma) {
           keptpos = p;
           keptlines = lines;
+          keptlast = lastfrom;
           keptcomma = true;
         }
         continue;
@@ -156,6 +172,8 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
             int32_t q = p + 1;
             while (b[q] != '\n' && b[q] != '@' && !unusual(b[q])) q++;
             if (b[q] != '\n' || q - linestart >= maxline) return false;
+            lastfrom = linestart;
+            lastto = q;
             p = q + 1;
             lines++;
             return true;
@@ -190,13 +208,18 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
     }
   };
   if (walk()) {
-    s->inpos = p;
     place.ended = true;
-    return lines;
+  } else {
+    p = keptpos;
+    lines = keptlines;
+    lastfrom = keptlast;
+    lastto = keptpos - 1;
+    place.aftercomma = keptcomma;
   }
-  s->inpos = keptpos;
-  place.aftercomma = keptcomma;
-  return keptlines;
+  s->inpos = p;
+  s->lines += lines;
+  if (lines > 0) holdline(b + lastfrom, lastto - lastfrom);
+  return lines;
 }
 
 }  // namespace kessari
