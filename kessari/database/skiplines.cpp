@@ -167,16 +167,20 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
             state = at::equals;  // another part of the value follows
             p++;
           } else if (c == close) {
-            // The entry ends here; its line is passed too when the rest of
-            // it holds no "@" (the next unit's start).
-            int32_t q = p + 1;
-            while (b[q] != '\n' && b[q] != '@' && !unusual(b[q])) q++;
-            if (b[q] != '\n' || q - linestart >= maxline) return false;
-            lastfrom = linestart;
-            lastto = q;
-            p = q + 1;
-            lines++;
-            return true;
+            // The entry ends here. Its line is passed too when the rest of it
+            // holds no "@" (the next unit's start), and so are the lines
+            // after it up to the one that holds an "@": the text between
+            // units is passed over unread.
+            bool passed = false;
+            for (int32_t q = p + 1;; q = p) {
+              while (b[q] != '\n' && b[q] != '@' && !unusual(b[q])) q++;
+              if (b[q] != '\n' || q - linestart >= maxline) return passed;
+              lastfrom = linestart;
+              lastto = q;
+              lines++;
+              p = linestart = q + 1;
+              passed = true;
+            }
           } else if (state == at::comma && kind[c] == kname) {
             while (kind[b[p]] & kname) p++;
             state = at::name;

@@ -24,7 +24,8 @@ struct fieldlistplace {
 // {...}, "...", a number or a macro name. At the first line that is not so it
 // goes back to the last line start that came after a comma (or to where it
 // began), unless the entry ends on a plain line whose rest after CLOSE holds
-// no "@". Updates PLACE, counts the lines passed as read by S, leaves the
+// no "@"; the plain lines after that one are then passed up to the first
+// that holds an "@". Updates PLACE, counts the lines passed as read by S, leaves the
 // last of them in the line buffer, scanned to its end, and returns their
 // number.
 int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistplace& place);
