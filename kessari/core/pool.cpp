@@ -206,6 +206,20 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
   return p;
 }
 
+int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
+  poolstate& ps = pool();
+  const uint32_t key = widehash(buf + j, l);
+  int32_t loc = 0;
+  *loc2 = 0;
+  for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
+    if (ps.hashlinks[p].key != key || !zstreqbuf(ps.hashstr[p], buf, j, l)) continue;
+    if (ps.hashclass[p] == ilk) loc = p;
+    if (ps.hashclass[p] == ilk2) *loc2 = p;
+  }
+  ps.hashfound = loc != 0;
+  return loc;
+}
+
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {
   for (int32_t i = 1; i <= len; i++) buf().buffer[i] = xord[static_cast<uint8_t>(pds[i - 1])];
   pool().predefloc = zstrlookup(buf().buffer, 1, len, ilk, true);

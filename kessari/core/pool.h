@@ -59,6 +59,11 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 // Finds BUF[J .. J+L) in class ILK; enters it when absent and INSERTIT.
 // Returns its location, or 0 when it is absent and not entered.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit);
+// Finds BUF[J .. J+L) in two classes with one walk of its chain (the
+// database reader asks for a unit's first word as a command and as an entry
+// type): returns its location in ILK, or 0, and stores the one in ILK2, or
+// 0, in *LOC2. Enters nothing; `hashfound` answers for ILK.
+int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2);
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
 void zzbuildin(const char* pds, int32_t len, int32_t bltinnum);
 void predefcertainstrings();

@@ -215,9 +215,10 @@ static void readfields() {
   buf().bufptr2 += 1;
 }
 
-static void readentry() {
-  db().entrytypeloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn, false);
-  db().typeexists = pool().hashfound && pool().fnclass[db().entrytypeloc] == fclass_wizard;
+// An entry whose type is at TYPELOC (0: no style function of that name).
+static void readentry(int32_t typeloc) {
+  db().entrytypeloc = typeloc;
+  db().typeexists = typeloc != 0 && pool().fnclass[typeloc] == fclass_wizard;
   if (!openunit()) return;
   if (db().rightouterdelim == ')') {
     zscan1white(',');
@@ -246,8 +247,10 @@ void getbibcommandorentryandprocess() {
   zscanidentifier('{', '(', '(');
   if (!nameended()) return badname("an entry type");
   zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
-  const int32_t loc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, false);
-  if (!pool().hashfound) return readentry();
+  int32_t typeloc;
+  const int32_t loc =
+      zstrlookuptwo(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, hclass_stylefn, &typeloc);
+  if (!pool().hashfound) return readentry(typeloc);
   db().atbibcommand = true;
   db().commandnum = pool().hashvalue[loc];
   switch (db().commandnum) {
