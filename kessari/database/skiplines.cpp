@@ -81,7 +81,9 @@ void holdline(const uint8_t* line, int32_t n) {
   b.last = b.bufptr2 = n;
 }
 
-enum class at : uint8_t { value, comma, name, equals, string };
+// Where the walk is: after the entry's key, after a value (or a part of
+// one), after a comma, after a field name, after "=" or "#", inside a string.
+enum class at : uint8_t { key, value, comma, name, equals, string };
 
 }  // namespace
 
@@ -101,7 +103,7 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   // The last line passed: [lastfrom, lastto).
   int32_t lastfrom = p, lastto = p;
   bool keptcomma = place.aftercomma;
-  at state = place.aftercomma ? at::comma : at::value;
+  at state = place.aftercomma ? at::comma : at::key;
   uint8_t delim = 0;
   int32_t level = 0;
   // True when the entry has ended; false at the first thing not taken (the
@@ -158,9 +160,10 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
             p++;
           }
           break;
+        case at::key:
         case at::value:
         case at::comma:
-          if (c == ',' && state == at::value) {
+          if (c == ',' && state != at::comma) {
             state = at::comma;
             p++;
           } else if (c == '#' && state == at::value) {

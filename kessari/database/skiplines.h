@@ -12,7 +12,7 @@ namespace kessari {
 
 // Where the field list of an unstored entry stands, the current line used up.
 struct fieldlistplace {
-  bool aftercomma;  // a comma was the last thing read, else a value (or the key)
+  bool aftercomma;  // a comma was the last thing read, else the entry's key
   bool ended;       // the entry's closing delimiter and the rest of its line are passed
 };
 
