@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Runs two kessari programs on random small databases and reports the inputs
+on which their results differ: the exit status, both output streams, the log
+and the bibliography.
+
+    bibdiffer.py OLD NEW [CASES] [SEED]
+
+Most entries are cited by no one, with fields spread over lines and broken
+at random (stray braces, quotes, "#", "@", parentheses, tabs and carriage
+returns, Shift_JIS and JIS text, control bytes), so that the pass over
+unstored entries meets the cases where it must leave the lines to the field
+reader. An input on which the two differ is kept as differ-N.bib in the
+current folder. By hand only, like the rest of bench/.
+"""
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+PIECES = [b"{", b"}", b'"', b"#", b",", b"=", b"@", b"(", b")", b" ", b"\t", b"\r", b"\n",
+          b"\x93\xfa\x96\x7b", b"\x1b$BF|\x1b(B", b"\x82\xa0", b"\xa0", b"\x7f", b"\x01",
+          b"jan", b"12", b"x", b"%", b"\\", b"'"]
+
+
+def value(r):
+    k = r.random()
+    if k < 0.4:
+        return b"{" + r.choice([b"a b", b"{n} c", b"x\n  y", b"", b" lead", b'q"q']) + b"}"
+    if k < 0.6:
+        return b'"' + r.choice([b"a", b'{"}', b"b\n c", b""]) + b'"'
+    if k < 0.75:
+        return r.choice([b"1999", b"0", b"12a"])
+    if k < 0.85:
+        return r.choice([b"jan", b"foo", b"x1"])
+    return value(r) + r.choice([b" # ", b"\n  # ", b"#"]) + value(r)
+
+
+def entry(r, key, close):
+    head = b"@" + r.choice([b"article", b"misc", b"BOOK"]) + (b"{" if close == b"}" else b"(") + key
+    lines = [head + r.choice([b",", b",", b",", b"", b"\n  ,", b"\n # {x},", b"\n"])]
+    for _ in range(r.randint(0, 6)):
+        lines.append(r.choice([b"  ", b"\t", b""]) + r.choice([b"title", b"author", b"note", b"year", b"x-y"]) +
+                     r.choice([b" = ", b"=", b"\n  = "]) + value(r) + r.choice([b",", b",", b" ,", b""]))
+    lines.append(close + r.choice([b"", b"", b" junk", b" @misc{c2, title={t}}", b"\n", b"\n\ntext between\n"]))
+    return b"\n".join(lines) + b"\n"
+
+
+def mutate(r, text):
+    b = bytearray(text)
+    for _ in range(r.randint(0, 3)):
+        i = r.randrange(len(b) + 1)
+        k = r.random()
+        if k < 0.5:
+            b[i:i] = r.choice(PIECES)
+        elif i < len(b):
+            b[i:i + 1] = b"" if k < 0.8 else r.choice(PIECES)
+    return bytes(b)
+
+
+def run(program, folder):
+    p = subprocess.run([program, "-terse", "t"], cwd=folder, capture_output=True,
+                       env={"PATH": "/usr/bin:/bin", "BIBFILECODE": "10"})
+    files = [os.path.join(folder, name) for name in ("t.blg", "t.bbl")]
+    return (p.returncode, p.stdout, p.stderr) + tuple(open(f, "rb").read() if os.path.exists(f) else b"" for f in files)
+
+
+def main():
+    old, new = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    cases = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
+    r = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
+    differing = 0
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "t.aux"), "w") as aux:
+            aux.write("\\citation{c1}\n\\citation{c2}\n\\bibdata{x}\n\\bibstyle{s}\n")
+        with open(os.path.join(folder, "s.bst"), "w") as bst:
+            bst.write("ENTRY { title author note year } {} {}\n"
+                      "FUNCTION {article} { skip$ }\nFUNCTION {misc} { skip$ }\nFUNCTION {book} { skip$ }\nREAD\n")
+        for n in range(cases):
+            parts = [b"@article{c1, title = {Cited}}\n"]
+            for j in range(r.randint(1, 5)):
+                e = entry(r, b"u%d" % j, r.choice([b"}", b"}", b")"]))
+                parts.append(mutate(r, e) if r.random() < 0.7 else e)
+            data = b"".join(parts)
+            with open(os.path.join(folder, "x.bib"), "wb") as bib:
+                bib.write(data)
+            if run(old, folder) != run(new, folder):
+                differing += 1
+                with open("differ-%d.bib" % n, "wb") as kept:
+                    kept.write(data)
+    print("%d cases, %d differ" % (cases, differing))
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
