@@ -9,6 +9,8 @@
 #   a110, a220   110 and 220 MB, 5000 cited, with the bundled numbered style and
 #                with bench/bigstyle.bst (a long author-year style)
 #   all40k       \citation{*} over 40,000 entries (12 MB), both styles
+#   all160       with KIT_BENCH_HUGE=1: \citation{*} over 160 MB, no capacity
+#                set (the tables grow), numbered
 # Each timing is the fastest of KIT_BENCH_RUNS runs (default 5): wall seconds
 # by a nanosecond clock, and the peak memory of /usr/bin/time -v. The 220 MB
 # cases give the growth of the time with twice the data.
@@ -53,6 +55,7 @@ make_case u220 220 1
 make_case a110 110 5000
 make_case a220 220 5000
 make_case all40k 12.1 0
+[ -n "${KIT_BENCH_HUGE:-}" ] && make_case all160 160 0
 
 # kessari BIN JOB: one run in the work folder; with the capacities raised when
 # the first run stops at one. Prints "raised" then.
@@ -120,6 +123,7 @@ row "220 MB, 5000 numbered"    a220 a220-numbered   "2x data <= 2.1x time"
 row "220 MB, 5000 bigstyle"    a220 a220-bigstyle   "2x data <= 2.1x time"
 row "40k all, numbered"        all40k all40k-numbered "<= 0.5 s"
 row "40k all, bigstyle"        all40k all40k-bigstyle "(for reading)"
+[ -n "${KIT_BENCH_HUGE:-}" ] && row "160 MB all, numbered" all160 all160-numbered "(for reading)"
 awk -v u1="$t_u110_numbered" -v u2="$t_u220_numbered" -v a1="$t_a110_numbered" -v a2="$t_a220_numbered" \
     -v b1="$t_a110_bigstyle" -v b2="$t_a220_bigstyle" 'BEGIN {
   printf "220 MB / 110 MB time: 1 cited %.2fx, 5000 numbered %.2fx, 5000 bigstyle %.2fx\n", u2 / u1, a2 / a1, b2 / b1 }'
