@@ -452,6 +452,12 @@ bool vontokenfound(int32_t from, int32_t to) {
     uint8_t c = buf().svbuffer[p];
     if (c >= 'A' && c <= 'Z') return false;
     if (c >= 'a' && c <= 'z') return true;
+    if (c >= 0x80 && p + 1 < to) {  // a two-byte character: Western letters have a case too
+      const int lettercase = cell_letter_case(kanji().cells, c << 8 | buf().svbuffer[p + 1]);
+      if (lettercase != 0) return lettercase < 0;
+      p += 2;
+      continue;
+    }
     if (c == '{') {
       if (p + 3 < to && buf().svbuffer[p + 1] == '\\') return specialcharisvon(p + 2, to);
       int32_t level = 1;  // a plain group is passed whole

@@ -2,6 +2,9 @@
 // and the order of texts that hold them.
 #include "kessari/japanese/unicodecells.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include "kessari/japanese/jisunicode.h"
 
 namespace kessari {
@@ -92,6 +95,42 @@ bool cell_is_cjk(const unicode_cells& cells, int32_t euc) {
   uint32_t cp = cells.codepoint[index];
   return (cp >= cjk_start && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
          (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
+}
+
+namespace {
+
+// The Windows-1252 letters of 0x80-0x9F; the bytes above are Latin-1's,
+// which are their own code points.
+uint32_t western_byte_codepoint(uint8_t byte) {
+  switch (byte) {
+    case 0x8A: return 0x160;
+    case 0x8C: return 0x152;
+    case 0x8E: return 0x17D;
+    case 0x9A: return 0x161;
+    case 0x9C: return 0x153;
+    case 0x9E: return 0x17E;
+    case 0x9F: return 0x178;
+    default: return byte >= 0xA0 ? byte : 0;
+  }
+}
+
+// The C library's character classes for Unicode, whatever the user's locale.
+locale_t unicode_locale() {
+  static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  return loc;
+}
+
+}  // namespace
+
+int cell_letter_case(const unicode_cells& cells, int32_t euc) {
+  const bool extra = extra_index(cells, euc) >= 0;
+  if (!extra && (cells.western_jis.empty() || !cells.western_jis.count(euc))) return 0;
+  uint32_t cp = cell_meaning(cells, euc);
+  if (cp & raw_byte_mark) cp = western_byte_codepoint(static_cast<uint8_t>(cp));
+  const locale_t loc = unicode_locale();
+  if (cp == 0 || loc == static_cast<locale_t>(0)) return 0;
+  if (iswupper_l(static_cast<wint_t>(cp), loc)) return 1;
+  return iswlower_l(static_cast<wint_t>(cp), loc) ? -1 : 0;
 }
 
 std::string cell_origin(const unicode_cells& cells, uint32_t cp) {

@@ -52,6 +52,13 @@ uint32_t cell_meaning(const unicode_cells& cells, int32_t euc);
 // itself when assigned, the home of a variant; 0 when there is none.
 int32_t cell_in_jis(const unicode_cells& cells, int32_t euc);
 
+// The letter case of a cell that Western text brought (an extra cell, or a
+// JIS Greek or Cyrillic letter read from UTF-8): 1 for a capital, -1 for a
+// small letter, 0 for anything else, every other cell included, so that
+// text read in a Japanese code keeps having no case. A kept byte is read as
+// the Windows-1252 letter it stands for.
+int cell_letter_case(const unicode_cells& cells, int32_t euc);
+
 // False for an extra cell whose character is no Japanese (or other CJK)
 // one (a Latin letter, a dash, a kept byte) and for a JIS cell below U+2E80
 // that the run read from UTF-8 (curly quotes in a Western title); true for
