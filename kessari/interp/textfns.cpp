@@ -123,6 +123,16 @@ int32_t conversiontypeof(int32_t c) {
   }
 }
 
+// The two-byte character at P of exbuf in the case TYPE asks for: only
+// Western letters (read from UTF-8 or Western files) have a case.
+void changetwobytecase(int32_t p, int32_t type, bool keepcase) {
+  if (type == convert_invalid || (type == convert_title && keepcase)) return;
+  uint8_t* t = buf().exbuf + p;
+  const int32_t cell = cell_in_case(kanji().cells, t[0] << 8 | t[1], type == convert_upper);
+  t[0] = static_cast<uint8_t>(cell >> 8);
+  t[1] = static_cast<uint8_t>(cell);
+}
+
 // The main walk of change.case$ over exbuf, for operand string S.
 void changecasewalk(int32_t s, int32_t type) {
   interp().bracelevel = 0;
@@ -146,6 +156,11 @@ void changecasewalk(int32_t s, int32_t type) {
     if (c == '}') {
       zdecrbracelevel(s);
       prevcolon = false;
+    } else if (interp().bracelevel == 0 && c >= 0x80 && p + 1 < interp().exbuflength) {
+      changetwobytecase(p, type, keepcase);
+      prevcolon = false;
+      p += 2;
+      continue;
     } else if (interp().bracelevel == 0) {
       switch (type) {
         case convert_title:

@@ -76,7 +76,9 @@ sjis_evidence read_as_sjis(const uint8_t* p, size_t n) {
       bool before_ascii = i + 2 >= n || p[i + 2] < 0x80;
       // From 0xE0 on a lead is a Latin-1 letter (à ... ü); below, the
       // Windows-1252 punctuation, or the kana and common kanji of Shift_JIS.
-      if (after_ascii && before_ascii && t < 0x80 && b >= 0xE0)
+      // Such a letter with ASCII on one side is a Western word ("R\xe9f\xe9rence",
+      // "Soci\xe9t\xe9}"); a kanji of Japanese text stands among other pairs.
+      if ((after_ascii || before_ascii) && t < 0x80 && b >= 0xE0)
         e.western++;
       else
         e.japanese++;

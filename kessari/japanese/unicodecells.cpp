@@ -114,6 +114,13 @@ uint32_t western_byte_codepoint(uint8_t byte) {
   }
 }
 
+// The byte that stands for the Windows-1252 letter CP; -1 when none does.
+int32_t western_codepoint_byte(uint32_t cp) {
+  for (int32_t byte = 0x80; byte <= 0xFF; byte++)
+    if (western_byte_codepoint(static_cast<uint8_t>(byte)) == cp) return byte;
+  return -1;
+}
+
 // The C library's character classes for Unicode, whatever the user's locale.
 locale_t unicode_locale() {
   static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
@@ -131,6 +138,25 @@ int cell_letter_case(const unicode_cells& cells, int32_t euc) {
   if (cp == 0 || loc == static_cast<locale_t>(0)) return 0;
   if (iswupper_l(static_cast<wint_t>(cp), loc)) return 1;
   return iswlower_l(static_cast<wint_t>(cp), loc) ? -1 : 0;
+}
+
+int32_t cell_in_case(unicode_cells& cells, int32_t euc, bool upper) {
+  const int lettercase = cell_letter_case(cells, euc);
+  if (lettercase == 0 || (lettercase > 0) == upper) return euc;
+  uint32_t cp = cell_meaning(cells, euc);
+  const bool kept = cp & raw_byte_mark;
+  if (kept) cp = western_byte_codepoint(static_cast<uint8_t>(cp));
+  const locale_t loc = unicode_locale();
+  const uint32_t mapped = upper ? towupper_l(static_cast<wint_t>(cp), loc) : towlower_l(static_cast<wint_t>(cp), loc);
+  if (mapped == cp || mapped < 0x80) return euc;  // an ASCII result would change the text's length
+  int32_t cell;
+  if (kept) {
+    const int32_t byte = western_codepoint_byte(mapped);
+    cell = byte < 0 ? -1 : cell_for_raw_byte(cells, static_cast<uint8_t>(byte));
+  } else {
+    cell = cell_for_codepoint(cells, mapped);
+  }
+  return cell > 0 ? cell : euc;
 }
 
 std::string cell_origin(const unicode_cells& cells, uint32_t cp) {

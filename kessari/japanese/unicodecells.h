@@ -59,6 +59,12 @@ int32_t cell_in_jis(const unicode_cells& cells, int32_t euc);
 // the Windows-1252 letter it stands for.
 int cell_letter_case(const unicode_cells& cells, int32_t euc);
 
+// The cell of the same letter in the other case when UPPER asks for it: a
+// cell with a letter case (above) that the C library maps to one character
+// of two bytes or more; EUC itself otherwise (no case, already in that case,
+// a full table).
+int32_t cell_in_case(unicode_cells& cells, int32_t euc, bool upper);
+
 // False for an extra cell whose character is no Japanese (or other CJK)
 // one (a Latin letter, a dash, a kept byte) and for a JIS cell below U+2E80
 // that the run read from UTF-8 (curly quotes in a Western title); true for

@@ -218,6 +218,7 @@ TEST(Detection, EachFileGetsTheCodeItsBytesFit) {
       {"Latin-1 accent then letters", "\xf6" "del, Kurt and Erd\xf5s, Paul and Fran\xe7ois}", code_western},
       {"Latin-1 capital at a word start", "\xc9mile Borel}", code_western},
       {"Latin-1 before a space", "\xe9 Dupont}", code_western},
+      {"Latin-1 accents one letter apart", "\xe9" "f\xe9rence and Soci\xe9t\xe9} and \xe9t\xe9}", code_western},
       {"Windows-1252 quotes and dash", "\x93quoted\x94 pages 12\x96" "15}", code_western},
   };
   for (const auto& c : cases)
