@@ -86,9 +86,23 @@ void logreallocated(const char* table, int eltsize, long newcap, long oldcap) {
 
 void printanewline() { printtext("\n"); }
 
-void zouttoken(kstream* f) {
-  for (int32_t i = buf().bufptr1; i < buf().bufptr2; i++) kessari_putc(xchr[buf().buffer[i]], f);
+// Printable ASCII and tab are the bytes xchr leaves as they are and no code
+// converts: their runs go out whole, every other byte through xchr one by one.
+void zoutbytes(kstream* f, const uint8_t* text, int32_t n) {
+  int32_t i = 0;
+  while (i < n) {
+    int32_t run = i;
+    while (run < n && ((text[run] >= ' ' && text[run] < 127) || text[run] == '\t')) run++;
+    if (run > i) {
+      kessari_write_ascii(f, text + i, static_cast<size_t>(run - i));
+      i = run;
+    } else {
+      kessari_putc(xchr[text[i++]], f);
+    }
+  }
 }
+
+void zouttoken(kstream* f) { zoutbytes(f, buf().buffer + buf().bufptr1, buf().bufptr2 - buf().bufptr1); }
 
 void printatoken() {
   zouttoken(driver().logfile.get());

@@ -39,6 +39,8 @@ void logreallocated(const char* table, int eltsize, long newcap, long oldcap);
 void outputlost(kstream* s);
 
 void printanewline();
+// Writes N bytes of internal text to F, each through xchr.
+void zoutbytes(kstream* f, const uint8_t* text, int32_t n);
 void zouttoken(kstream* f);
 void printatoken();
 void printbadinputline();

@@ -252,7 +252,7 @@ void zoutpoolstr(kstream* f, int32_t s) {
     printformat("%s%ld", "Illegal string number:", static_cast<long>(s));
     confusionstop("");
   }
-  for (int32_t i = pool().strstart[s]; i < pool().strstart[s + 1]; i++) kessari_putc(xchr[pool().strpool[i]], f);
+  zoutbytes(f, pool().strpool + pool().strstart[s], pool().strstart[s + 1] - pool().strstart[s]);
 }
 
 void zprintapoolstr(int32_t s) {

@@ -1,6 +1,6 @@
 // The pending line of the bibliography file and its breaking into lines of at
 // most maxprintline bytes. This is the only writer of the .bbl: each byte
-// goes through xchr and the code-converting output of the file.
+// goes through xchr and the code-converting output of the file (zoutbytes).
 #include "kessari/interp/output.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void writeline(int32_t from, int32_t to) {
   while (to > from && iswhite(b[to - 1])) to--;
   if (to == from) return;
   kstream* const bbl = driver().bblfile.get();
-  for (int32_t p = from; p < to; p++) kessari_putc(xchr[b[p]], bbl);
+  zoutbytes(bbl, b + from, to - from);
   kessari_putc('\n', bbl);
 }
 

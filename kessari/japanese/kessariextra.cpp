@@ -591,6 +591,16 @@ void kessari_putc(int byte, kstream* s) {
   if (byte == '\n' && !s->unwritable.empty()) report_unwritable(s);
 }
 
+// The writers leave a byte below 128 as it is while no two-byte character
+// is open (the JIS writer closes its two-byte mode at the first one), so
+// once the stream is back in one-byte mode the rest goes out in one write.
+void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n) {
+  size_t i = 0;
+  for (; i < n && s->state.mode != kmode_single; i++) kessari_putc(text[i], s);
+  if (i == n || s->lost || !s->file) return;
+  if (int error = checked_write(s->file, text + i, n - i)) kessari_lost(s, error);
+}
+
 void kessari_Fputs(kstream* s, const char* text) {
   for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) kessari_putc(*p, s);
 }

@@ -145,6 +145,9 @@ bool inputline(kstream* s);
 bool kessari_eof(kstream* s);
 
 void kessari_putc(int byte, kstream* s);
+// Writes N bytes, each below 128 and none a line end, as that many
+// kessari_putc calls would: the run of bytes in one checked write.
+void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n);
 void kessari_Fputs(kstream* s, const char* text);
 
 }  // namespace kessari
