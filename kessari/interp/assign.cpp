@@ -1,6 +1,8 @@
 // The assignment built-in :=, for each class of variable. String entry
 // variables hold at most entstrsize bytes and string globals globstrsize;
 // a longer value is cut, with a warning, never inside a two-byte character.
+#include <cstring>
+
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
@@ -39,7 +41,7 @@ void assignstrentry(int32_t var, int32_t s) {
   int32_t len = storedlength(s, db().entstrsize, ", the entry");
   uint8_t* slot = db().entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + pool().hashvalue[var]) * db().entstrslot();
   const uint8_t* text = pool().strpool + pool().strstart[s];
-  for (int32_t i = 0; i < len; i++) slot[i] = text[i];
+  std::memcpy(slot, text, static_cast<size_t>(len));
   slot[len] = entstrend;
 }
 
@@ -55,7 +57,7 @@ void assignstrglobal(int32_t var, int32_t s) {
   int32_t len = storedlength(s, interp().globstrsize, ", the global");
   uint8_t* row = interp().globalstrs + static_cast<size_t>(k) * (interp().globstrsize + 1);
   const uint8_t* text = pool().strpool + pool().strstart[s];
-  for (int32_t i = 0; i < len; i++) row[i] = text[i];
+  std::memcpy(row, text, static_cast<size_t>(len));
   interp().glbstrend[k] = len;
 }
 

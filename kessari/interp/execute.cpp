@@ -50,19 +50,17 @@ static void pushfield(int32_t exfnloc) {
 }
 
 // The slot's text ends at its 127 marker, which a slot always holds within
-// its width.
+// its width. It goes straight into the pool as a new temporary.
 static void pushstrentryvar(int32_t exfnloc) {
   const dbstate& d = db();
   const uint8_t* slot =
       d.entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + pool().hashvalue[exfnloc]) * d.entstrslot();
-  uint8_t* text = buf().exbuf;
-  int32_t n = 0;
-  while (n < d.entstrsize && slot[n] != entstrend) {
-    text[n] = slot[n];
-    n++;
-  }
-  interp().exbuflength = n;
-  addpoolbufandpush();
+  const void* mark = std::memchr(slot, entstrend, static_cast<size_t>(d.entstrsize));
+  const int32_t n = mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - slot) : d.entstrsize;
+  strroom(n);
+  std::memcpy(pool().strpool + pool().poolptr, slot, static_cast<size_t>(n));
+  pool().poolptr += n;
+  zpushlitstk(makestring(), litkind_str);
 }
 
 static void pushstrglobalvar(int32_t k) {

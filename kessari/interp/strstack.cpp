@@ -1,6 +1,8 @@
 // The built-ins that rearrange strings on the stack: *, duplicate$ and swap$.
 // Each keeps the temporaries in stack order (the newest on top and last in the
 // pool) while copying as few bytes as it can.
+#include <cstring>
+
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
 #include "kessari/interp/builtins.h"
@@ -12,7 +14,8 @@ namespace {
 
 // Appends the bytes of string S at poolptr; the room was made beforehand.
 void appendstring(int32_t s) {
-  for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++) pool().strpool[pool().poolptr++] = pool().strpool[p];
+  std::memcpy(pool().strpool + pool().poolptr, pool().strpool + pool().strstart[s], static_cast<size_t>(length(s)));
+  pool().poolptr += length(s);
 }
 
 void pushstr(int32_t s) { zpushlitstk(s, litkind_str); }
@@ -50,8 +53,9 @@ void concatpermtemp(int32_t b, int32_t a) {
   }
   strroom(static_cast<int64_t>(la) + lb);
   int32_t start = pool().strstart[a];
-  for (int32_t i = la - 1; i >= 0; i--) pool().strpool[start + lb + i] = pool().strpool[start + i];
-  for (int32_t i = 0; i < lb; i++) pool().strpool[start + i] = pool().strpool[pool().strstart[b] + i];
+  uint8_t* const sp = pool().strpool;
+  std::memmove(sp + start + lb, sp + start, static_cast<size_t>(la));
+  std::memmove(sp + start, sp + pool().strstart[b], static_cast<size_t>(lb));
   pool().poolptr = start + la + lb;
   pushstr(makestring());
 }
