@@ -4,7 +4,9 @@
 // read from the pool while the result is built in exbuf.
 #include "kessari/interp/names.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/messages.h"
@@ -56,16 +58,65 @@ void namereport(const char* before, int32_t index, const char* middle, int32_t l
   quotelistanderror(list, after);
 }
 
+// LIST, just copied into exbuf, is the cached list: exbuf takes its bytes
+// as the scans left them. Otherwise the cache starts afresh on LIST.
+void uselistcache(int32_t list) {
+  namelistcache& c = names().cache;
+  uint8_t* const b = buf().exbuf;
+  const size_t n = static_cast<size_t>(interp().exbuflength);
+  if (c.list == list && c.text.size() == n && std::memcmp(c.text.data(), b, n) == 0) {
+    if (n > 0) std::memcpy(b, c.scanned.data(), n);
+    return;
+  }
+  c.list = list;
+  c.text.assign(b, b + n);
+  c.scanned = c.text;
+  c.kept.clear();
+  c.stopped = false;
+}
+
+// The scan state right after name K (from 1) of the cached list.
+void resumeafter(size_t k) {
+  const keptname& last = names().cache.kept[k - 1];
+  names().numnames = static_cast<int32_t>(k);
+  db().exbufptr = last.end;
+  names().andfound = last.separated;
+  interp().bracelevel = 0;
+}
+
+// Scans name K (from 1) of LIST, from exbufptr, and keeps where it lies
+// when it is the next the cache lacks and the scan reported nothing.
+void scanname(int32_t list, size_t k) {
+  namelistcache& c = names().cache;
+  const int32_t start = db().exbufptr;
+  znamescanforand(list);
+  if (c.stopped || c.kept.size() != k - 1) return;
+  if (names().scanreported) {
+    c.stopped = true;
+    return;
+  }
+  const int32_t end = db().exbufptr;
+  c.kept.push_back({start, end, names().andfound});
+  std::memcpy(c.scanned.data() + start, buf().exbuf + start, static_cast<size_t>(end - start));
+}
+
 // Selects name INDEX of LIST in exbuf: it starts at exbufxptr; returns its end.
 int32_t selectname(int32_t list, int32_t index) {
   db().exbufptr = 0;
   db().exbufxptr = 0;
   names().numnames = 0;
   names().andfound = false;
+  uselistcache(list);
+  const size_t kept = names().cache.kept.size();
+  if (index > 0 && kept > 0) {
+    const size_t k = std::min(static_cast<size_t>(index), kept);
+    resumeafter(k);
+    db().exbufxptr = names().cache.kept[k - 1].start;
+  }
   while (names().numnames < index && db().exbufptr < interp().exbuflength) {
     names().numnames++;
     db().exbufxptr = db().exbufptr;
-    znamescanforand(list);
+    scanname(list, static_cast<size_t>(names().numnames));
   }
   int32_t end = db().exbufptr;
   // a list ending in a Japanese comma has no further name, and the comma
@@ -395,6 +446,7 @@ void znamescanforand(int32_t s) {
   int32_t p = db().exbufptr;
   int32_t level = 0;
   bool precedingwhite = false, found = false;
+  names().scanreported = false;
   while (!found && p < n) {
     uint8_t c = b[p];
     if (c == 'a' || c == 'A') {
@@ -417,6 +469,7 @@ void znamescanforand(int32_t s) {
     } else if (c == '}') {
       interp().bracelevel = level;
       db().exbufptr = p;
+      names().scanreported = true;  // at level 0 here: the brace is reported
       zdecrbracelevel(s);
       level = interp().bracelevel;
       p++;
@@ -443,6 +496,7 @@ void znamescanforand(int32_t s) {
   db().exbufptr = p;
   names().andfound = found;
   interp().bracelevel = level;
+  if (level > 0) names().scanreported = true;
   zcheckbracelevel(s);
 }
 
@@ -541,8 +595,10 @@ void xnumnames() {
   zaddbufpool(s);
   db().exbufptr = 0;
   names().numnames = 0;
+  uselistcache(s);
+  if (!names().cache.kept.empty()) resumeafter(names().cache.kept.size());
   while (db().exbufptr < interp().exbuflength) {
-    znamescanforand(s);
+    scanname(s, static_cast<size_t>(names().numnames) + 1);
     names().numnames++;
   }
   zpushlitstk(names().numnames, litkind_int);

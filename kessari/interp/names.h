@@ -5,10 +5,34 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "kessari/core/tables.h"
 
 namespace kessari {
+
+// Where each name of the last list scanned lies, for as many names as were
+// scanned without a report. A style formats a list name by name, after
+// counting its names, and each format.name$ would otherwise scan the list
+// again from its first name: with this, each list is scanned once. `text`
+// is the list as it is in the pool (a string number may later stand for
+// other bytes), `scanned` the list as the scans left it (each ideographic
+// space made two spaces); name k (from 0) is [starts, ends) of `kept[k]`,
+// ends at a separator when its `separated`. After a scan that reported
+// (unbalanced braces) nothing more is kept, so the report comes again on
+// every scan, as it would without the cache. Without it (uselistcache and
+// resumeafter gone, znamescanforand called where scanname is) the results
+// are the same, only slower.
+struct keptname {
+  int32_t start = 0, end = 0;
+  bool separated = false;
+};
+struct namelistcache {
+  int32_t list = -1;
+  std::vector<uint8_t> text, scanned;
+  std::vector<keptname> kept;
+  bool stopped = false;
+};
 
 // The state of a name scan and of the name being formatted.
 struct namestate : tableowner {
@@ -21,6 +45,8 @@ struct namestate : tableowner {
   // group's output), shared with the database reader's value scanner.
   int32_t numnames = 0;   // names counted so far
   bool andfound = false;  // the last scan stopped at a name separator
+  bool scanreported = false;  // the last scan reported unbalanced braces
+  namelistcache cache;
 
   // The selected name's tokens: token k is svbuffer[nametok[k] .. nametok[k+1]),
   // and namesepchar[k] is the separator before it (space, "-", "~" or ",").
