@@ -23,12 +23,15 @@ void popemptystack(int32_t* poplit, uint8_t* poptype);
 // A string made by the running command (released when popped).
 inline bool istemporary(int32_t s) { return s >= interp().cmdstrptr; }
 
+// The stack pointer is held in a local: every byte stored into the kinds
+// could otherwise be the pointer itself, which the compiler then reloads.
 inline void zpushlitstk(int32_t pushlt, uint8_t pushtype) {
   interpstate& in = interp();
-  in.litstack[in.litstkptr] = pushlt;
-  in.litstktype[in.litstkptr] = pushtype;
-  if (in.litstkptr == in.litstksize) growlitstack();
-  in.litstkptr++;
+  const int32_t top = in.litstkptr;
+  in.litstack[top] = pushlt;
+  in.litstktype[top] = pushtype;
+  if (top == in.litstksize) growlitstack();
+  in.litstkptr = top + 1;
 }
 
 inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
@@ -37,12 +40,14 @@ inline void zzpoplitstk(int32_t* poplit, uint8_t* poptype) {
     popemptystack(poplit, poptype);
     return;
   }
-  in.litstkptr--;
-  *poplit = in.litstack[in.litstkptr];
-  *poptype = in.litstktype[in.litstkptr];
-  if (*poptype == litkind_str && *poplit >= in.cmdstrptr) {
+  const int32_t top = --in.litstkptr;
+  const int32_t value = in.litstack[top];
+  const uint8_t kind = in.litstktype[top];
+  *poplit = value;
+  *poptype = kind;
+  if (kind == litkind_str && value >= in.cmdstrptr) {
     poolstate& p = pool();
-    if (*poplit != p.strptr - 1) nontoptopstring();
+    if (value != p.strptr - 1) nontoptopstring();
     p.strptr--;
     p.poolptr = p.strstart[p.strptr];
   }
