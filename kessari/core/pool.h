@@ -55,6 +55,9 @@ bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len);
 bool zstreqstr(int32_t s1, int32_t s2);
 void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len);
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
+// One byte of either, for walks that change the case byte by byte.
+inline uint8_t lowerbyte(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + ('a' - 'A')) : c; }
+inline uint8_t upperbyte(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<uint8_t>(c - ('a' - 'A')) : c; }
 
 // Finds BUF[J .. J+L) in class ILK; enters it when absent and INSERTIT.
 // Returns its location, or 0 when it is absent and not entered.

@@ -164,12 +164,12 @@ void changecasewalk(int32_t s, int32_t type) {
     } else if (interp().bracelevel == 0) {
       switch (type) {
         case convert_title:
-          if (!keepcase) zlowercase(buf().exbuf, p, 1);
+          if (!keepcase) buf().exbuf[p] = lowerbyte(c);
           if (c == ':') prevcolon = true;
           else if (!iswhite(c)) prevcolon = false;
           break;
-        case convert_lower: zlowercase(buf().exbuf, p, 1); break;
-        case convert_upper: zuppercase(buf().exbuf, p, 1); break;
+        case convert_lower: buf().exbuf[p] = lowerbyte(c); break;
+        case convert_upper: buf().exbuf[p] = upperbyte(c); break;
         case convert_invalid: break;
         default: caseconversionconfusion();
       }
