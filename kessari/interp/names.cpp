@@ -64,7 +64,7 @@ void uselistcache(int32_t list) {
   namelistcache& c = names().cache;
   uint8_t* const b = buf().exbuf;
   const size_t n = static_cast<size_t>(interp().exbuflength);
-  if (c.list == list && c.text.size() == n && std::memcmp(c.text.data(), b, n) == 0) {
+  if (c.list == list && c.text.size() == n && (n == 0 || std::memcmp(c.text.data(), b, n) == 0)) {
     if (n > 0) std::memcpy(b, c.scanned.data(), n);
     return;
   }
@@ -97,7 +97,7 @@ void scanname(int32_t list, size_t k) {
   }
   const int32_t end = db().exbufptr;
   c.kept.push_back({start, end, names().andfound});
-  std::memcpy(c.scanned.data() + start, buf().exbuf + start, static_cast<size_t>(end - start));
+  if (end > start) std::memcpy(c.scanned.data() + start, buf().exbuf + start, static_cast<size_t>(end - start));
 }
 
 // Selects name INDEX of LIST in exbuf: it starts at exbufxptr; returns its end.
