@@ -26,14 +26,14 @@ int32_t lookup(const std::string& t, uint8_t ilk) {
 
 TEST(CiteList, KeysAreLinkedThroughTheirLowerCasedForm) {
   kessari_test::fresh_run();
-  kessari_test::set_line("\\citation{Knuth84,lamport,*,Zed}");
+  kessari_test::set_line("\\citation{Vale84,ridder,*,Zed}");
   getauxcommandandprocess();
   ASSERT_EQ(aux().citeptr, 3);
   EXPECT_TRUE(aux().citationseen);
   EXPECT_TRUE(aux().allentries);
   EXPECT_EQ(aux().allmarker, 2);
-  const char* written[] = {"Knuth84", "lamport", "Zed"};
-  const char* lower[] = {"knuth84", "lamport", "zed"};
+  const char* written[] = {"Vale84", "ridder", "Zed"};
+  const char* lower[] = {"vale84", "ridder", "zed"};
   for (int32_t n = 0; n < 3; n++) {
     EXPECT_EQ(text_of(aux().citelist[n]), written[n]);
     int32_t lc = lookup(lower[n], hclass_lccite);
@@ -44,7 +44,7 @@ TEST(CiteList, KeysAreLinkedThroughTheirLowerCasedForm) {
     EXPECT_EQ(pool().hashstr[cite], aux().citelist[n]);
   }
   // A key already in lower case keeps one string for both classes.
-  EXPECT_EQ(pool().hashstr[lookup("lamport", hclass_lccite)], aux().citelist[1]);
+  EXPECT_EQ(pool().hashstr[lookup("ridder", hclass_lccite)], aux().citelist[1]);
   EXPECT_EQ(kessari_test::log_text(), "");
 }
 

@@ -60,8 +60,8 @@ outputs fresh_process(const std::string& base) {
 // The first document formats two short names; its style declares one
 // string global and one integer entry variable.
 void write_first(const TempDir& dir) {
-  dir.write("first.aux", "\\citation{knuth}\n\\bibdata{first}\n\\bibstyle{short}\n");
-  dir.write("first.bib", "@book{knuth, author = {Donald E. Knuth and Leslie Lamport}, title = {One}}\n");
+  dir.write("first.aux", "\\citation{vale}\n\\bibdata{first}\n\\bibstyle{short}\n");
+  dir.write("first.bib", "@book{vale, author = {Mira E. Vale and Tomas Ridder}, title = {One}}\n");
   dir.write("short.bst",
             "ENTRY { author title } { n } {}\nSTRINGS { s }\n"
             "FUNCTION {book} { cite$ write$ newline$\n"

@@ -52,11 +52,11 @@ TEST(LiteralStack, AnEmptyPopIsReportedWithTheEntryOnlyInsideIterations) {
   EXPECT_EQ(msg().history, histerror);
 
   interp_test::fresh_command();
-  aux().citelist[3] = kessari_test::string_of("Knuth84", hclass_cite);
+  aux().citelist[3] = kessari_test::string_of("Vale84", hclass_cite);
   aux().citeptr = 3;
   interp().messwithentries = true;
   zzpoplitstk(&value, &kind);
-  EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack for entry Knuth84\n" + frame);
+  EXPECT_EQ(kessari_test::log_text(), "You can't pop an empty literal stack for entry Vale84\n" + frame);
 }
 
 TEST(LiteralStack, PoppedTemporariesGiveTheirPoolSpaceBack) {
