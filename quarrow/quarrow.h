@@ -29,7 +29,7 @@ struct dirlist {
   char** dirs;
   size_t count;
 };
-dirlist expand_path(const char* spec, const char* installed = nullptr);
+dirlist expand_path(const char* searchpath, const char* installed = nullptr);
 void free_dirlist(dirlist list);
 
 // The folder the build installs files of KIND to (the styles'), or null.

@@ -80,9 +80,9 @@ void add_default(const char* installed, std::vector<std::string>& out) {
   if (installed) out.push_back(installed);
 }
 
-std::vector<std::string> expand(const char* spec, const char* installed) {
+std::vector<std::string> expand(const char* searchpath, const char* installed) {
   std::vector<std::string> out;
-  std::string s = spec ? spec : "";
+  std::string s = searchpath ? searchpath : "";
   if (s.empty()) {
     add_default(installed, out);
     return out;
@@ -125,8 +125,8 @@ std::string join(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-dirlist expand_path(const char* spec, const char* installed) {
-  std::vector<std::string> dirs = expand(spec, installed);
+dirlist expand_path(const char* searchpath, const char* installed) {
+  std::vector<std::string> dirs = expand(searchpath, installed);
   dirlist list{static_cast<char**>(xmalloc(sizeof(char*) * (dirs.size() + 1))), dirs.size()};
   for (size_t i = 0; i < dirs.size(); ++i) list.dirs[i] = xstrdup(dirs[i].c_str());
   list.dirs[dirs.size()] = nullptr;

@@ -58,8 +58,8 @@ TEST(FindFile, SearchPathElements) {
   unsetenv("ZELBIB");
 }
 
-std::string listed(const char* spec, const char* installed) {
-  quarrow::dirlist dirs = quarrow::expand_path(spec, installed);
+std::string listed(const char* searchpath, const char* installed) {
+  quarrow::dirlist dirs = quarrow::expand_path(searchpath, installed);
   std::string all;
   for (size_t i = 0; i < dirs.count; ++i) all += std::string(dirs.dirs[i]) + " ";
   quarrow::free_dirlist(dirs);
@@ -70,7 +70,7 @@ std::string listed(const char* spec, const char* installed) {
 // empty, and where it ends in an empty element; nowhere else.
 TEST(ExpandPath, InstalledFolderFollowsTheCurrentOneOnlyAtTheEnd) {
   const struct {
-    const char* spec;
+    const char* searchpath;
     const char* want;
   } cases[] = {
       {nullptr, ". /inst "},
@@ -82,7 +82,7 @@ TEST(ExpandPath, InstalledFolderFollowsTheCurrentOneOnlyAtTheEnd) {
       {"a", "a "},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(listed(c.spec, "/inst"), c.want) << "path " << (c.spec ? c.spec : "(unset)");
+    EXPECT_EQ(listed(c.searchpath, "/inst"), c.want) << "path " << (c.searchpath ? c.searchpath : "(unset)");
   EXPECT_EQ(listed("a:", nullptr), "a . ");
 }
 
