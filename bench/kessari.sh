@@ -60,9 +60,16 @@ make_case all40k 12.1 0
 # kessari BIN JOB: one run in the work folder; with the capacities raised when
 # the first run stops at one. Prints "raised" then.
 kessari() {
-  (cd "$work" && ZELINPUTS=.: ZELBIB=. "$1" -terse "$2" >/dev/null 2>&1) && return 0
-  [ $? -eq 3 ] || return 0
-  (cd "$work" && env $raised ZELINPUTS=.: ZELBIB=. "$1" -terse "$2" >/dev/null 2>&1) || true
+  (cd "$work" && ZELINPUTS=.: ZELBIB=. "$1" -terse "$2" >/dev/null 2>&1)
+  rc=$?
+  case $rc in
+    0 | 2) return 0 ;;  # finished, with or without errors in the data
+    3) ;;               # a fixed capacity: run again with the capacities raised
+    *) echo "$2: $1 ended with status $rc" >&2; exit 1 ;;
+  esac
+  (cd "$work" && env $raised ZELINPUTS=.: ZELBIB=. "$1" -terse "$2" >/dev/null 2>&1)
+  rc=$?
+  [ $rc -le 2 ] || { echo "$2: $1 ended with status $rc with the capacities raised" >&2; exit 1; }
   echo raised
 }
 
