@@ -146,7 +146,7 @@ int close_replacing(replacing_file& out) {
 }
 
 int settle_replacing(replacing_file& out, bool keep) {
-  if (out.file) close_replacing(out);
+  if (out.file && close_replacing(out) != 0) keep = false;  // a file that lost bytes replaces nothing
   if (out.temporary.empty()) return 0;
   int error = 0;
   if (keep && std::rename(out.temporary.c_str(), out.target.c_str()) != 0) error = errno;

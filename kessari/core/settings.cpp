@@ -135,26 +135,33 @@ void readcapacities() {
   pool().hashprime = zhashprimefor(pool().hashsize);
 }
 
-// The largest value CAPACITY may grow to: its setting's limit.
-int32_t growthlimit(const int32_t& capacity) {
-  for (const capacitysetting& s : settings)
-    if (&s.capacity(currentrun.state) == &capacity) return s.limit;
-  return maxcapacitysetting;
+namespace {
+
+// The entry of the settings table that holds CAPACITY, by address.
+const capacitysetting* settingof(const int32_t& capacity, size_t* index) {
+  for (size_t i = 0; i < numsettings; i++)
+    if (&settings[i].capacity(currentrun.state) == &capacity) {
+      *index = i;
+      return &settings[i];
+    }
+  return nullptr;
 }
 
+}  // namespace
+
 bool growncapacity(const int32_t& capacity, int32_t* newcap) {
-  const int32_t limit = growthlimit(capacity);
+  size_t i = 0;
+  const capacitysetting* s = settingof(capacity, &i);
+  const int32_t limit = s ? s->limit : maxcapacitysetting;
   if (settingvariable(capacity) || capacity >= limit) return false;
   *newcap = capacity < limit / 2 ? (capacity > 0 ? 2 * capacity : 1) : limit;
   return true;
 }
 
 const char* settingvariable(const int32_t& capacity) {
-  for (size_t i = 0; i < numsettings; i++) {
-    const bool taken = driver().capacitiesset >> i & 1;
-    if (taken && &settings[i].capacity(currentrun.state) == &capacity) return settings[i].name;
-  }
-  return nullptr;
+  size_t i = 0;
+  const capacitysetting* s = settingof(capacity, &i);
+  return s && (driver().capacitiesset >> i & 1) ? s->name : nullptr;
 }
 
 }  // namespace kessari

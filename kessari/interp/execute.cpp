@@ -52,8 +52,8 @@ static void pushfield(int32_t exfnloc) {
 // The slot's text ends at its 127 marker, which a slot always holds within
 // its width. It goes straight into the pool as a new temporary. Kept out of
 // runlocation, which every item of every body passes through: inlined, its
-// registers made each call of runlocation dearer (3 % more instructions on
-// a run formatting 40,000 entries).
+// registers made each call of runlocation dearer (bench/NOTES.md has the
+// figure).
 [[gnu::noinline]] static void pushstrentryvar(int32_t exfnloc) {
   const dbstate& d = db();
   const uint8_t* slot =

@@ -38,16 +38,17 @@ std::string charactername(uint32_t cp) {
 }
 
 void unwritable(uint32_t cp, int code) {
-  printtext(("Warning--" + charactername(cp) + " can't be written in " + code_name(code) +
-             "; a substitute is written (")
+  printtext(("Warning--" + charactername(cp) + " can't be written in " + code_name(code) + "; a substitute is written")
                 .c_str());
+  const std::string origin = cell_origin(kanji().cells, cp);
   if (interp().messwithentries) {
-    printtext("entry ");
+    printtext(" (entry ");
     zprintapoolstr(aux().citelist[aux().citeptr]);
-  } else {
-    printtext(cell_origin(kanji().cells, cp).c_str());
+    printtext(")");
+  } else if (!origin.empty()) {  // a character a built-in made was read nowhere
+    printtext((" (" + origin + ")").c_str());
   }
-  printtext(")\n");
+  printtext("\n");
   markwarning();
 }
 

@@ -58,9 +58,9 @@ int locale_term_code(const char* (*getvar)(const char*)) {
     if (name.find("utf-8") != std::string::npos || name.find("utf8") != std::string::npos) return code_utf8;
     if (name.find("sjis") != std::string::npos || name.find("shift_jis") != std::string::npos) return code_sjis;
     if (name.find("eucjp") != std::string::npos || name.find("euc-jp") != std::string::npos) return code_euc;
-    return code_sjis;
+    return default_kanji_code;
   }
-  return code_sjis;
+  return default_kanji_code;
 }
 
 std::string code_name(int code) {

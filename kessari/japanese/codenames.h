@@ -17,6 +17,8 @@ inline constexpr int code_utf8 = 30;
 inline constexpr int code_western = 31;
 // Not a code of a stream: each input file's own bytes decide.
 inline constexpr int code_auto = 40;
+// The terminal's code when neither BIBTERMCODE nor the locale says one.
+inline constexpr int default_kanji_code = code_sjis;
 // What code_from_text gives for a text that names no code.
 inline constexpr int code_unknown = -1;
 

@@ -185,8 +185,7 @@ enum class high_bytes { euc, sjis, utf8, western, undecided };
 // CELL as the reader of S was given it; a new one notes where it was read.
 int32_t extra_cell(kstream* s, int32_t cell) {
   if (cell < 0) overflowstop("number of characters outside JIS X 0208 ", extra_cell_capacity);
-  if (kanji().cells.origin.size() < kanji().cells.codepoint.size())
-    kanji().cells.origin.resize(kanji().cells.codepoint.size(), s->name + ", line " + std::to_string(s->lines));
+  note_origin(kanji().cells, cell, s->name, s->lines);
   return cell;
 }
 
@@ -435,8 +434,6 @@ int code_from_setting(const char* text, const char* message, int fallback) {
   return fallback;
 }
 
-const char* getenv_value(const char* name) { return quarrow::getvar(name); }
-
 kstream* new_stream(FILE* f) {
   kstream* s = new kstream;
   s->file = f;
@@ -475,7 +472,7 @@ void set_stream_code(kstream* s, int code) {
 void initkanji(const char* kanji_option) {
   const char* file_setting = kanji_option ? kanji_option : quarrow::getvar("BIBFILECODE");
   const char* term_setting = quarrow::getvar("BIBTERMCODE");
-  const int locale_code = locale_term_code(getenv_value);
+  const int locale_code = locale_term_code(quarrow::getvar);
   kanjistate& k = kanji();
   k.kanji_file_code = code_auto;
   if (file_setting)

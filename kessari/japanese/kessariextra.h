@@ -16,8 +16,6 @@
 
 namespace kessari {
 
-inline constexpr int default_kanji_code = 10;   // Shift_JIS: the terminal's, when the locale says nothing
-
 // Modes of a stream's conversion record, kept from line to line and from
 // write to write. A reader uses all four; a writer uses single, pending
 // JIS first byte, JIS two-byte mode, and pending pair for Shift_JIS output.

@@ -37,6 +37,7 @@ int32_t new_cell(unicode_cells& cells, uint32_t meaning, int32_t home) {
   if (index == extra_cell_capacity) return -1;
   cells.codepoint.push_back(meaning);
   cells.home.push_back(home);
+  cells.origin.emplace_back();  // the reader that asked for it says where, if one did
   int32_t euc = extra_euc(index);
   cells.cell_of.emplace(meaning, euc);
   return euc;
@@ -76,6 +77,13 @@ int32_t cell_for_codepoint(unicode_cells& cells, uint32_t cp) {
 
 int32_t cell_for_raw_byte(unicode_cells& cells, uint8_t byte) { return new_cell(cells, raw_byte_mark | byte, 0); }
 
+void note_origin(unicode_cells& cells, int32_t euc, const std::string& file, long line) {
+  const int32_t index = extra_index(cells, euc);
+  if (index < 0) return;
+  std::string& origin = cells.origin[static_cast<size_t>(index)];
+  if (origin.empty()) origin = file + ", line " + std::to_string(line);
+}
+
 uint32_t cell_meaning(const unicode_cells& cells, int32_t euc) {
   int32_t index = extra_index(cells, euc);
   if (index >= 0) return cells.codepoint[index];
@@ -91,7 +99,7 @@ int32_t cell_in_jis(const unicode_cells& cells, int32_t euc) {
 
 bool cell_is_cjk(const unicode_cells& cells, int32_t euc) {
   int32_t index = extra_index(cells, euc);
-  if (index < 0) return cells.western_jis.empty() || !cells.western_jis.count(euc);
+  if (index < 0) return !cells.western_jis.count(euc);
   uint32_t cp = cells.codepoint[index];
   return (cp >= cjk_start && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
          (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x3FFFF);
@@ -131,7 +139,7 @@ locale_t unicode_locale() {
 
 int cell_letter_case(const unicode_cells& cells, int32_t euc) {
   const bool extra = extra_index(cells, euc) >= 0;
-  if (!extra && (cells.western_jis.empty() || !cells.western_jis.count(euc))) return 0;
+  if (!extra && !cells.western_jis.count(euc)) return 0;
   uint32_t cp = cell_meaning(cells, euc);
   if (cp & raw_byte_mark) cp = western_byte_codepoint(static_cast<uint8_t>(cp));
   const locale_t loc = unicode_locale();
@@ -163,7 +171,7 @@ std::string cell_origin(const unicode_cells& cells, uint32_t cp) {
   auto known = cells.cell_of.find(cp);
   if (known == cells.cell_of.end()) return "";
   size_t index = static_cast<size_t>(extra_index(cells, known->second));
-  return index < cells.origin.size() ? cells.origin[index] : "";
+  return cells.origin[index];
 }
 
 int compare_texts(const unicode_cells& cells, const uint8_t* t1, const uint8_t* t2, uint8_t end) {

@@ -28,7 +28,7 @@ struct unicode_cells {
   std::unordered_map<uint32_t, int32_t> cell_of;   // code point (or raw mark) -> EUC code of its cell
   std::unordered_map<int32_t, uint32_t> variant_read;  // disputed JIS cell -> the code point read for it
   std::unordered_set<uint32_t> reported;           // characters already named as unwritable
-  std::vector<std::string> origin;                 // per extra cell: "FILE, line N" where first read, if known
+  std::vector<std::string> origin;                 // per extra cell: "FILE, line N" where first read; empty for one a built-in made
   // JIS cells below U+2E80 (quotes, Greek, signs) that a UTF-8 file held:
   // there they are Western text, not Japanese.
   std::unordered_set<int32_t> western_jis;
@@ -44,6 +44,10 @@ bool extra_row(int32_t lead);
 int32_t cell_for_codepoint(unicode_cells& cells, uint32_t cp);
 // The cell for a byte kept as it was read; -1 when the table is full.
 int32_t cell_for_raw_byte(unicode_cells& cells, uint8_t byte);
+
+// Records line LINE of FILE as the place an extra cell EUC was first read;
+// nothing for a JIS cell or one whose place is known.
+void note_origin(unicode_cells& cells, int32_t euc, const std::string& file, long line);
 
 // What the cell EUC stands for: a code point, raw_byte_mark | byte, or 0
 // for a cell that holds nothing (an unassigned position).
