@@ -343,11 +343,6 @@ static bool hasauxextension() {
   return tokenlength() >= n && zstreqbuf(pool().sauxextension, buf().buffer, buf().bufptr2 - n, n);
 }
 
-static std::string pooltext(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]),
-                     static_cast<size_t>(length(s)));
-}
-
 // What became of a nested auxiliary file.
 enum class nested { opened, readbefore, missing };
 

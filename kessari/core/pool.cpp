@@ -138,6 +138,17 @@ int32_t makestring() {
   return ps.strptr - 1;
 }
 
+int32_t makestringof(const uint8_t* bytes, int32_t n) {
+  strroom(n);
+  std::memcpy(pool().strpool + pool().poolptr, bytes, static_cast<size_t>(n));
+  pool().poolptr += n;
+  return makestring();
+}
+
+std::string pooltext(int32_t s) {
+  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]), static_cast<size_t>(length(s)));
+}
+
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
   const poolstate& ps = pool();
   if (ps.strstart[s + 1] - ps.strstart[s] != len) return false;
@@ -260,9 +271,6 @@ void zprintapoolstr(int32_t s) {
   zoutpoolstr(driver().standardoutput, s);
 }
 
-void zstartname(int32_t filename) {
-  const char* text = reinterpret_cast<const char*>(pool().strpool + pool().strstart[filename]);
-  set_nameoffile(std::string(text, static_cast<size_t>(length(filename))).c_str());
-}
+void zstartname(int32_t filename) { set_nameoffile(pooltext(filename).c_str()); }
 
 }  // namespace kessari

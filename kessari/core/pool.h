@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "kessari/core/run.h"
 #include "kessari/japanese/kessariextra.h"
@@ -50,6 +51,10 @@ void allocatehashtable();
 void strroom(int64_t n);
 void pooloverflow();
 int32_t makestring();
+// The N bytes at BYTES (outside the pool) as a new string; returns its number.
+int32_t makestringof(const uint8_t* bytes, int32_t n);
+// The bytes of string S.
+std::string pooltext(int32_t s);
 
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len);
 bool zstreqstr(int32_t s1, int32_t s2);

@@ -60,10 +60,7 @@ static void pushfield(int32_t exfnloc) {
       d.entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + pool().hashvalue[exfnloc]) * d.entstrslot();
   const void* mark = std::memchr(slot, entstrend, static_cast<size_t>(d.entstrsize));
   const int32_t n = mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - slot) : d.entstrsize;
-  strroom(n);
-  std::memcpy(pool().strpool + pool().poolptr, slot, static_cast<size_t>(n));
-  pool().poolptr += n;
-  zpushlitstk(makestring(), litkind_str);
+  zpushlitstk(makestringof(slot, n), litkind_str);
 }
 
 static void pushstrglobalvar(int32_t k) {
@@ -71,12 +68,8 @@ static void pushstrglobalvar(int32_t k) {
     zpushlitstk(interp().glbstrptr[k], litkind_str);
     return;
   }
-  int32_t len = interp().glbstrend[k];
-  strroom(len);
   const uint8_t* row = interp().globalstrs + static_cast<size_t>(k) * (interp().globstrsize + 1);
-  std::memcpy(pool().strpool + pool().poolptr, row, static_cast<size_t>(len));
-  pool().poolptr += len;
-  zpushlitstk(makestring(), litkind_str);
+  zpushlitstk(makestringof(row, interp().glbstrend[k]), litkind_str);
 }
 
 static void runlocation(int32_t exfnloc) {

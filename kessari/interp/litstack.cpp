@@ -29,12 +29,7 @@ void reclaimtopstring() {
   pool().poolptr = pool().strstart[pool().strptr];
 }
 
-void addpoolbufandpush() {
-  strroom(interp().exbuflength);
-  std::memcpy(pool().strpool + pool().poolptr, buf().exbuf, static_cast<size_t>(interp().exbuflength));
-  pool().poolptr += interp().exbuflength;
-  zpushlitstk(makestring(), litkind_str);
-}
+void addpoolbufandpush() { zpushlitstk(makestringof(buf().exbuf, interp().exbuflength), litkind_str); }
 
 void zaddbufpool(int32_t s) {
   int32_t p = pool().strstart[s];

@@ -16,10 +16,6 @@ using namespace kessari;
 
 namespace {
 
-std::string text_of(int32_t s) {
-  return std::string(reinterpret_cast<const char*>(pool().strpool + pool().strstart[s]), static_cast<size_t>(length(s)));
-}
-
 int32_t lookup(const std::string& t, uint8_t ilk) {
   return zstrlookup(reinterpret_cast<const uint8_t*>(t.data()), 0, static_cast<int32_t>(t.size()), ilk, false);
 }
@@ -35,7 +31,7 @@ TEST(CiteList, KeysAreLinkedThroughTheirLowerCasedForm) {
   const char* written[] = {"Vale84", "ridder", "Zed"};
   const char* lower[] = {"vale84", "ridder", "zed"};
   for (int32_t n = 0; n < 3; n++) {
-    EXPECT_EQ(text_of(aux().citelist[n]), written[n]);
+    EXPECT_EQ(pooltext(aux().citelist[n]), written[n]);
     int32_t lc = lookup(lower[n], hclass_lccite);
     ASSERT_TRUE(pool().hashfound) << lower[n];
     int32_t cite = pool().hashvalue[lc];
