@@ -3,14 +3,19 @@
 on which their results differ: the exit status, both output streams, the log
 and the bibliography.
 
-    bibdiffer.py OLD NEW [CASES] [SEED]
+    bibdiffer.py OLD NEW [CASES] [SEED] [wide]
 
 Most entries are cited by no one, with fields spread over lines and broken
 at random (stray braces, quotes, "#", "@", parentheses, tabs and carriage
 returns, Shift_JIS and JIS text, control bytes), so that the pass over
 unstored entries meets the cases where it must leave the lines to the field
 reader. An input on which the two differ is kept as differ-N.bib in the
-current folder. By hand only, like the rest of bench/.
+current folder. With "wide", each case also takes a file code at random
+(Shift_JIS, EUC, UTF-8 or found at the first byte that needs one), UTF-8
+and EUC text among the pieces, and at random CR LF line ends, no line end
+at the end of the file, a line longer than the line buffer, and a run of
+plain uncited entries in front of the random ones that puts a 64 KB block
+boundary somewhere among them. By hand only, like the rest of bench/.
 """
 import os
 import random
@@ -58,9 +63,34 @@ def mutate(r, text):
     return bytes(b)
 
 
-def run(program, folder):
+WIDE_PIECES = [b"\xe6\x97\xa5\xe6\x9c\xac", b"\xc6\xfc\xcb\xdc", b"\r\n", b"\x1b$B"]
+
+
+def padding(r, size):
+    """Plain uncited entries of about SIZE bytes, a few lines each."""
+    out, n = [], 0
+    while n < size:
+        e = b"@misc{p%d,\n  title = {Plain %d},\n  year = 2000\n}\n\n" % (n, n)
+        out.append(e)
+        n += len(e)
+    return b"".join(out)
+
+
+def widen(r, data):
+    if r.random() < 0.5:
+        data = padding(r, r.randint(65536 - 400, 65536 + 100)) + data
+    if r.random() < 0.1:
+        data = data + b"@misc{long, note = {" + b"w " * r.randint(1500, 4000) + b"}}\n"
+    if r.random() < 0.2:
+        data = data.replace(b"\n", b"\r\n")
+    if r.random() < 0.1:
+        data = data.rstrip(b"\r\n")
+    return data
+
+
+def run(program, folder, code="10"):
     p = subprocess.run([program, "-terse", "t"], cwd=folder, capture_output=True,
-                       env={"PATH": "/usr/bin:/bin", "BIBFILECODE": "10"})
+                       env={"PATH": "/usr/bin:/bin", "BIBFILECODE": code})
     files = [os.path.join(folder, name) for name in ("t.blg", "t.bbl")]
     return (p.returncode, p.stdout, p.stderr) + tuple(open(f, "rb").read() if os.path.exists(f) else b"" for f in files)
 
@@ -69,6 +99,9 @@ def main():
     old, new = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     cases = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
     r = random.Random(int(sys.argv[4]) if len(sys.argv) > 4 else 1)
+    wide = len(sys.argv) > 5 and sys.argv[5] == "wide"
+    if wide:
+        PIECES.extend(WIDE_PIECES)
     differing = 0
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "t.aux"), "w") as aux:
@@ -82,11 +115,14 @@ def main():
                 e = entry(r, b"u%d" % j, r.choice([b"}", b"}", b")"]))
                 parts.append(mutate(r, e) if r.random() < 0.7 else e)
             data = b"".join(parts)
+            code = r.choice(["10", "20", "30", "40"]) if wide else "10"
+            if wide:
+                data = widen(r, data)
             with open(os.path.join(folder, "x.bib"), "wb") as bib:
                 bib.write(data)
-            if run(old, folder) != run(new, folder):
+            if run(old, folder, code) != run(new, folder, code):
                 differing += 1
-                with open("differ-%d.bib" % n, "wb") as kept:
+                with open("differ-%d-%s.bib" % (n, code), "wb") as kept:
                     kept.write(data)
     print("%d cases, %d differ" % (cases, differing))
     return 1 if differing else 0

@@ -215,19 +215,31 @@ static void readfields() {
   buf().bufptr2 += 1;
 }
 
-// An entry whose type is at TYPELOC (0: no style function of that name).
-static void readentry(int32_t typeloc) {
+// The key's lower-cased copy, made in one pass: every entry's key goes
+// through here.
+static void lowercasecopy(uint8_t* to, const uint8_t* from, int32_t n) {
+  for (int32_t i = 0; i < n; i++) to[i] = from[i] >= 'A' && from[i] <= 'Z' ? from[i] + ('a' - 'A') : from[i];
+}
+
+// An entry whose type is at TYPELOC (0: no style function of that name),
+// its head taken from the read-ahead block when HEAD is given.
+static void readentry(int32_t typeloc, const entryhead* head) {
   db().entrytypeloc = typeloc;
   db().typeexists = typeloc != 0 && pool().fnclass[typeloc] == fclass_wizard;
-  if (!openunit()) return;
-  if (db().rightouterdelim == ')') {
-    zscan1white(',');
+  if (head) {
+    db().rightouterdelim = '}';
+    buf().bufptr1 = head->key;
+    buf().bufptr2 = head->keyend;
   } else {
-    zscan2white(',', '}');
+    if (!openunit()) return;
+    if (db().rightouterdelim == ')') {
+      zscan1white(',');
+    } else {
+      zscan2white(',', '}');
+    }
   }
   const int32_t keylen = buf().bufptr2 - buf().bufptr1;
-  std::memcpy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen);
-  zlowercase(buf().exbuf, buf().bufptr1, keylen);
+  lowercasecopy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen);
   aux().lcciteloc = zstrlookup(buf().exbuf, buf().bufptr1, keylen, hclass_lccite, aux().allentries);
   const bool keyfound = pool().hashfound;
   if (keyfound && !matchcitation()) return;
@@ -235,22 +247,53 @@ static void readentry(int32_t typeloc) {
   readfields();
 }
 
-void getbibcommandorentryandprocess() {
-  db().atbibcommand = false;
+// The head line of an entry found plain in the read-ahead block goes into
+// the line buffer as the line reader would put it there, scanned up to the
+// end of the type name: the rest reads on as if it had come the usual way.
+// Removable: without it every head line comes through the line reader and
+// the scanners, which took about a third of a run over uncited entries.
+static bool takeplainhead(entryhead& head) {
+  if (!plainentryhead(aux().bibfile[aux().bibptr].get(), buf().bufsize, head)) return false;
+  db().biblinenum += 1;
+  bufferstate& b = buf();
+  std::memcpy(b.buffer, head.line, static_cast<size_t>(head.length));
+  b.last = head.length;
+  b.bufptr1 = head.type;
+  b.bufptr2 = head.typeend;
+  b.scanresult = head.typebeforewhite ? idbeforewhite : idbeforedelimiter;
+  return true;
+}
+
+// Up to the next "@" and past the name after it; false at the end of the
+// file or after a report. PLAIN is set when the head came from the block.
+static bool scanunitname(entryhead& head, const entryhead*& plain) {
   while (!zscan1('@')) {
-    if (!readbibline()) return;
+    if (takeplainhead(head)) {
+      plain = &head;
+      return true;
+    }
+    if (!readbibline()) return false;
     buf().bufptr2 = 0;
   }
   if (buf().buffer[buf().bufptr2] != '@') confusionstop("An \"@\" disappeared");
   buf().bufptr2 += 1;
-  if (!eatbibwhiteorreport()) return;
+  if (!eatbibwhiteorreport()) return false;
   zscanidentifier('{', '(', '(');
-  if (!nameended()) return badname("an entry type");
+  if (nameended()) return true;
+  badname("an entry type");
+  return false;
+}
+
+void getbibcommandorentryandprocess() {
+  db().atbibcommand = false;
+  entryhead head;
+  const entryhead* plain = nullptr;
+  if (!scanunitname(head, plain)) return;
   zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
   int32_t typeloc;
   const int32_t loc =
       zstrlookuptwo(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, hclass_stylefn, &typeloc);
-  if (!pool().hashfound) return readentry(typeloc);
+  if (!pool().hashfound) return readentry(typeloc, plain);
   db().atbibcommand = true;
   db().commandnum = pool().hashvalue[loc];
   switch (db().commandnum) {

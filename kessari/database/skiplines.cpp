@@ -31,8 +31,9 @@ bool unusual(uint8_t c) { return c >= 0x7F || (c < 0x20 && c != tab && c != cr);
 
 // What the walk needs to know of a byte outside values, in one lookup: white
 // space, a byte of a field or macro name as the name scanner takes it (less
-// ESC, DEL and the bytes above 127), and whether that byte is a digit.
-enum : uint8_t { kwhite = 1, kname = 2, kdigit = 4 };
+// ESC, DEL and the bytes above 127), and whether that byte is a digit; and
+// for an entry's head, the bytes that end its key on a line.
+enum : uint8_t { kwhite = 1, kname = 2, kdigit = 4, kkeystop = 8 };
 const uint8_t* bytekinds() {
   static const std::array<uint8_t, 256> kinds = [] {
     std::array<uint8_t, 256> k{};
@@ -43,6 +44,7 @@ const uint8_t* bytekinds() {
       } else if (!unusual(b) && idclass[b] == idlegal) {
         k[b] = lexclass[b] == lexdigit ? kname | kdigit : kname;
       }
+      if (b == ',' || b == '}' || b == '\n' || lexclass[b] == lexwhite) k[b] |= kkeystop;
     }
     return k;
   }();
@@ -56,18 +58,42 @@ const uint8_t* bytekinds() {
 int32_t nextmark(const uint8_t* b, int32_t p) {
 #ifdef __SSE2__
   const __m128i open = _mm_set1_epi8('{'), shut = _mm_set1_epi8('}'), quote = _mm_set1_epi8('"'),
-                space = _mm_set1_epi8(' '), del = _mm_set1_epi8(0x7F);
+                one = _mm_set1_epi8(1), spaceplusone = _mm_set1_epi8(' ' + 1);
   for (;; p += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
-    // Signed, bytes above 127 are below the space too.
-    const __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, shut)),
-                                       _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmplt_epi8(v, space)),
-                                                    _mm_cmpeq_epi8(v, del)));
+    // One more than each byte, compared signed: the control bytes become 1
+    // to 32, DEL and the bytes above 127 negative (255 wraps to 0), so one
+    // test finds them all below one more than the space.
+    const __m128i odd = _mm_cmplt_epi8(_mm_add_epi8(v, one), spaceplusone);
+    const __m128i marks =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, shut)), _mm_or_si128(_mm_cmpeq_epi8(v, quote), odd));
     const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
     if (found) return p + __builtin_ctz(found);
   }
 #else
   while (b[p] != '{' && b[p] != '}' && b[p] != '"' && b[p] >= ' ' && b[p] < 0x7F) p++;
+  return p;
+#endif
+}
+
+// The first position from P that ends a plain line: its line end, or an
+// unusual byte (the block's end mark among them). Like nextmark, the search
+// stops by itself.
+int32_t nextlinestop(const uint8_t* b, int32_t p) {
+#ifdef __SSE2__
+  const __m128i space = _mm_set1_epi8(' '), del = _mm_set1_epi8(0x7F), tabs = _mm_set1_epi8(tab),
+                returns = _mm_set1_epi8(cr);
+  for (;; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
+    // Signed, bytes above 127 are below the space too; tab and carriage
+    // return are let through.
+    const __m128i low = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del));
+    const __m128i marks = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tabs), _mm_cmpeq_epi8(v, returns)), low);
+    const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
+    if (found) return p + __builtin_ctz(found);
+  }
+#else
+  while (b[p] != '\n' && !unusual(b[p])) p++;
   return p;
 #endif
 }
@@ -81,152 +107,201 @@ void holdline(const uint8_t* line, int32_t n) {
   b.last = b.bufptr2 = n;
 }
 
-// Where the walk is: after the entry's key, after a value (or a part of
-// one), after a comma, after a field name, after "=" or "#", inside a string.
-enum class at : uint8_t { key, value, comma, name, equals, string };
+// The walk over the field list, straight along its grammar: one function for
+// each thing it takes, so that no state is dispatched on between tokens
+// (that dispatch, with a white-space test before every token, cost about a
+// third of the walk). Each returns false at the first thing not taken,
+// the end mark among them.
+struct walker {
+  uint8_t* b;
+  const uint8_t* kind;
+  int32_t maxline;
+  uint8_t close;
+  int32_t p, linestart, lines = 0;
+  // The place gone back to: a line start the field reader can go on from,
+  // and where the line before it starts.
+  int32_t keptpos, keptlines = 0, keptlast;
+  bool keptcomma;
+  // The last line passed: [lastfrom, lastto).
+  int32_t lastfrom, lastto;
+
+  // Passes the line end at P. After a value the next line might begin with
+  // "#", which the field reader takes before a comma: only a line start
+  // after a comma (KEEP) is a place to go back to.
+  bool newline(bool keep) {
+    if (p - linestart >= maxline) return false;
+    lines++;
+    lastfrom = linestart;
+    p++;
+    linestart = p;
+    if (keep) {
+      keptpos = p;
+      keptlines = lines;
+      keptlast = lastfrom;
+      keptcomma = true;
+    }
+    return true;
+  }
+
+  // White space and line ends; stops on anything else.
+  bool white(bool keep) {
+    for (;;) {
+      while (kind[b[p]] & kwhite) p++;
+      if (b[p] != '\n') return true;
+      if (!newline(keep)) return false;
+    }
+  }
+
+  // A braced or quoted part from its opening delimiter to past its closing
+  // one, line ends and all.
+  bool string(uint8_t delim) {
+    int32_t level = 0;
+    for (p++;;) {
+      p = nextmark(b, p);
+      const uint8_t m = b[p];
+      if (m == '\n') {
+        if (!newline(false)) return false;
+        continue;
+      }
+      if (m == '{') {
+        level++;
+      } else if (m == '}') {
+        if (level > 0) {
+          level--;
+        } else if (delim == '}') {
+          break;
+        } else {
+          return false;  // unbalanced: the value scanner reports it
+        }
+      } else if (m == '"') {
+        if (level == 0 && delim == '"') break;
+      } else if (unusual(m)) {
+        return false;
+      }
+      p++;
+    }
+    p++;
+    return true;
+  }
+
+  // One part of a value: a string, a number, or a macro name (which starts
+  // with no digit).
+  bool part() {
+    const uint8_t c = b[p];
+    if (c == '{') return string('}');
+    if (c == '"') return string('"');
+    if (!(kind[c] & kname)) return false;
+    const uint8_t run = kind[c] & kdigit ? kdigit : kname;
+    while (kind[b[p]] & run) p++;
+    return true;
+  }
+
+  // The entry's closing delimiter at P. Its line is passed too when the rest
+  // of it holds no "@" (the next unit's start), and so are the lines after
+  // it up to the one that holds an "@": the text between units is passed
+  // over unread.
+  bool entryend() {
+    bool passed = false;
+    for (int32_t q = p + 1;; q = p) {
+      while (b[q] != '\n' && b[q] != '@' && !unusual(b[q])) q++;
+      if (b[q] != '\n' || q - linestart >= maxline) return passed;
+      lastfrom = linestart;
+      lastto = q;
+      lines++;
+      p = linestart = q + 1;
+      passed = true;
+    }
+  }
+
+  // name = part # part ..., the position on the name; stops after the
+  // white space that follows the value.
+  bool field() {
+    if (kind[b[p]] != kname) return false;  // a name starts with no digit
+    while (kind[b[p]] & kname) p++;
+    if (!white(false) || b[p] != '=') return false;
+    p++;
+    for (;;) {
+      if (!white(false) || !part() || !white(false)) return false;
+      if (b[p] != '#') return true;
+      p++;
+    }
+  }
+
+  // True when the entry has ended, with the walk past it.
+  bool walk(bool aftercomma) {
+    bool item = !aftercomma;  // after the key or a value: a comma or the end follows
+    if (item && !white(false)) return false;
+    for (;;) {
+      if (item) {
+        if (b[p] == close) return entryend();
+        if (b[p] != ',') return false;
+        p++;
+      }
+      if (!white(true)) return false;
+      if (b[p] == close) return entryend();
+      if (!field()) return false;
+      item = true;
+    }
+  }
+};
 
 }  // namespace
 
 int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistplace& place) {
   if (s->state.mode != kmode_single || s->inbuf.empty()) return 0;
   uint8_t* const b = s->inbuf.data();
-  const int32_t end = s->inlen;
   // The end mark: a byte no run takes and nothing accepts, so that no loop
   // below tests for the end. It lies past the block's bytes: in its slack,
   // or in what is left of an earlier, longer block.
-  b[end] = 0;
-  const uint8_t* const kind = bytekinds();
-  int32_t p = s->inpos, linestart = p, lines = 0;
-  // The place gone back to: a line start the field reader can go on from,
-  // and where the line before it starts.
-  int32_t keptpos = p, keptlines = 0, keptlast = p;
-  // The last line passed: [lastfrom, lastto).
-  int32_t lastfrom = p, lastto = p;
-  bool keptcomma = place.aftercomma;
-  at state = place.aftercomma ? at::comma : at::key;
-  uint8_t delim = 0;
-  int32_t level = 0;
-  // True when the entry has ended; false at the first thing not taken (the
-  // end mark among them).
-  auto walk = [&]() -> bool {
-    for (;;) {
-      if (state != at::string) {
-        while (kind[b[p]] & kwhite) p++;
-      }
-      const uint8_t c = b[p];
-      if (c == '\n') {
-        if (p - linestart >= maxline) return false;
-        lines++;
-        lastfrom = linestart;
-        p++;
-        linestart = p;
-        // After a value the next line might begin with "#", which the field
-        // reader takes before a comma: only a line start after a comma is a
-        // place to go back to.
-        if (state == at::comma) {
-          keptpos = p;
-          keptlines = lines;
-          keptlast = lastfrom;
-          keptcomma = true;
-        }
-        continue;
-      }
-      switch (state) {
-        case at::string:
-          // Up to the value's end or the line's, in one go.
-          for (;; p++) {
-            p = nextmark(b, p);
-            const uint8_t m = b[p];
-            if (m == '{') {
-              level++;
-            } else if (m == '}') {
-              if (level > 0) {
-                level--;
-              } else if (delim == '}') {
-                break;
-              } else {
-                return false;  // unbalanced: the value scanner reports it
-              }
-            } else if (m == '"') {
-              if (level == 0 && delim == '"') break;
-            } else if (m == '\n') {
-              break;
-            } else if (unusual(m)) {
-              return false;
-            }
-          }
-          if (b[p] != '\n') {
-            state = at::value;
-            p++;
-          }
-          break;
-        case at::key:
-        case at::value:
-        case at::comma:
-          if (c == ',' && state != at::comma) {
-            state = at::comma;
-            p++;
-          } else if (c == '#' && state == at::value) {
-            state = at::equals;  // another part of the value follows
-            p++;
-          } else if (c == close) {
-            // The entry ends here. Its line is passed too when the rest of it
-            // holds no "@" (the next unit's start), and so are the lines
-            // after it up to the one that holds an "@": the text between
-            // units is passed over unread.
-            bool passed = false;
-            for (int32_t q = p + 1;; q = p) {
-              while (b[q] != '\n' && b[q] != '@' && !unusual(b[q])) q++;
-              if (b[q] != '\n' || q - linestart >= maxline) return passed;
-              lastfrom = linestart;
-              lastto = q;
-              lines++;
-              p = linestart = q + 1;
-              passed = true;
-            }
-          } else if (state == at::comma && kind[c] == kname) {
-            while (kind[b[p]] & kname) p++;
-            state = at::name;
-          } else {
-            return false;
-          }
-          break;
-        case at::name:
-          if (c != '=') return false;
-          state = at::equals;
-          p++;
-          break;
-        case at::equals:
-          if (c == '{' || c == '"') {
-            delim = c == '{' ? '}' : '"';
-            level = 0;
-            state = at::string;
-            p++;
-          } else if (kind[c] & kname) {
-            // A number, or a macro name (which starts with no digit)
-            const uint8_t run = kind[c] & kdigit ? kdigit : kname;
-            while (kind[b[p]] & run) p++;
-            state = at::value;
-          } else {
-            return false;
-          }
-          break;
-      }
-    }
-  };
-  if (walk()) {
+  b[s->inlen] = 0;
+  const int32_t p = s->inpos;
+  walker w{b, bytekinds(), maxline, close, p, p, 0, p, 0, p, place.aftercomma, p, p};
+  if (w.walk(place.aftercomma)) {
     place.ended = true;
   } else {
-    p = keptpos;
-    lines = keptlines;
-    lastfrom = keptlast;
-    lastto = keptpos - 1;
-    place.aftercomma = keptcomma;
+    w.p = w.keptpos;
+    w.lines = w.keptlines;
+    w.lastfrom = w.keptlast;
+    w.lastto = w.keptpos - 1;
+    place.aftercomma = w.keptcomma;
   }
-  s->inpos = p;
-  s->lines += lines;
-  if (lines > 0) holdline(b + lastfrom, lastto - lastfrom);
-  return lines;
+  s->inpos = w.p;
+  s->lines += w.lines;
+  if (w.lines > 0) holdline(b + w.lastfrom, w.lastto - w.lastfrom);
+  return w.lines;
+}
+
+bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
+  if (s->state.mode != kmode_single || s->inbuf.empty()) return false;
+  uint8_t* const b = s->inbuf.data();
+  b[s->inlen] = 0;  // the end mark, as for the walk
+  const int32_t from = s->inpos, end = nextlinestop(b, from);
+  if (b[end] != '\n' || end - from >= maxline) return false;
+  const uint8_t* const line = b + from;
+  int32_t n = end - from;
+  while (n > 0 && lexclass[line[n - 1]] == lexwhite) n--;
+  const void* at = std::memchr(line, '@', static_cast<size_t>(n));
+  if (!at) return false;
+  // The line end at END stops every run below: no test for the end inside them.
+  const uint8_t* const kind = bytekinds();
+  auto white = [&](int32_t i) {
+    while (kind[line[i]] & kwhite) i++;
+    return i;
+  };
+  const int32_t type = white(static_cast<int32_t>(static_cast<const uint8_t*>(at) - line) + 1);
+  if (type >= n || kind[line[type]] != kname) return false;  // no name, or a digit first
+  int32_t i = type;
+  while (idclass[line[i]] == idlegal) i++;
+  const int32_t typeend = i;
+  i = white(i);
+  if (i >= n || line[i] != '{') return false;
+  const int32_t key = white(i + 1);
+  if (key >= n) return false;
+  for (i = key; !(kind[line[i]] & kkeystop);) i++;
+  head = entryhead{line, n, type, typeend, typeend == n || lexclass[line[typeend]] == lexwhite, key, i};
+  s->inpos = end + 1;
+  s->lines++;
+  return true;
 }
 
 }  // namespace kessari
