@@ -34,33 +34,32 @@ bool unusual(uint8_t c) { return c >= 0x7F || (c < 0x20 && c != tab && c != cr);
 // ESC, DEL and the bytes above 127), and whether that byte is a digit; and
 // for an entry's head, the bytes that end its key on a line.
 enum : uint8_t { kwhite = 1, kname = 2, kdigit = 4, kkeystop = 8 };
-const uint8_t* bytekinds() {
-  static const std::array<uint8_t, 256> kinds = [] {
-    std::array<uint8_t, 256> k{};
-    for (int c = 0; c < 256; c++) {
-      const uint8_t b = static_cast<uint8_t>(c);
-      if (lexclass[b] == lexwhite) {
-        k[b] = kwhite;
-      } else if (!unusual(b) && idclass[b] == idlegal) {
-        k[b] = lexclass[b] == lexdigit ? kname | kdigit : kname;
-      }
-      if (b == ',' || b == '}' || b == '\n' || lexclass[b] == lexwhite) k[b] |= kkeystop;
+std::array<uint8_t, 256> makekinds() {
+  std::array<uint8_t, 256> k{};
+  for (int c = 0; c < 256; c++) {
+    const uint8_t b = static_cast<uint8_t>(c);
+    if (lexclass[b] == lexwhite) {
+      k[b] = kwhite;
+    } else if (!unusual(b) && idclass[b] == idlegal) {
+      k[b] = lexclass[b] == lexdigit ? kname | kdigit : kname;
     }
-    return k;
-  }();
-  return kinds.data();
+    if (b == ',' || b == '}' || b == '\n' || lexclass[b] == lexwhite) k[b] |= kkeystop;
+  }
+  return k;
 }
+// Made before the run from the scanner's tables, which are constants.
+const std::array<uint8_t, 256> kinds = makekinds();
 
 // The first position from P inside a string value that needs a look: a
 // brace, a double quote, a control byte (the line end and the block's end
 // mark among them), DEL or a byte above 127. The block ends with a mark and
 // has room for sixteen bytes past it, so the search stops by itself.
-int32_t nextmark(const uint8_t* b, int32_t p) {
+const uint8_t* nextmark(const uint8_t* p) {
 #ifdef __SSE2__
   const __m128i open = _mm_set1_epi8('{'), shut = _mm_set1_epi8('}'), quote = _mm_set1_epi8('"'),
                 one = _mm_set1_epi8(1), spaceplusone = _mm_set1_epi8(' ' + 1);
   for (;; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     // One more than each byte, compared signed: the control bytes become 1
     // to 32, DEL and the bytes above 127 negative (255 wraps to 0), so one
     // test finds them all below one more than the space.
@@ -71,7 +70,7 @@ int32_t nextmark(const uint8_t* b, int32_t p) {
     if (found) return p + __builtin_ctz(found);
   }
 #else
-  while (b[p] != '{' && b[p] != '}' && b[p] != '"' && b[p] >= ' ' && b[p] < 0x7F) p++;
+  while (*p != '{' && *p != '}' && *p != '"' && *p >= ' ' && *p < 0x7F) p++;
   return p;
 #endif
 }
@@ -98,13 +97,50 @@ int32_t nextlinestop(const uint8_t* b, int32_t p) {
 #endif
 }
 
-// The line buffer as reading LINE[0, n) and scanning it to its end would
-// leave it: a report at the end of the file shows that line.
-void holdline(const uint8_t* line, int32_t n) {
+// The first byte of LINE[0, n) above 127, or N.
+int32_t nexthigh(const uint8_t* line, int32_t n) {
+  int32_t i = 0;
+  while (i < n && line[i] < 0x80) i++;
+  return i;
+}
+
+// The line buffer as reading the line [FROM, TO) of S's block and scanning
+// it to its end would leave it: a report at the end of the file shows that
+// line. The line ends where the walk stopped. One that may hold pairs is read
+// again by the line reader, which makes their EUC characters.
+void holdline(kstream* s, int32_t from, int32_t to, bool pairs) {
   bufferstate& b = buf();
-  while (n > 0 && lexclass[line[n - 1]] == lexwhite) n--;
-  std::memcpy(b.buffer, line, static_cast<size_t>(n));
+  const uint8_t* const line = s->inbuf.data() + from;
+  int32_t n = to - from;
+  if (pairs && nexthigh(line, n) < n) {
+    s->inpos = from;
+    b.last = 0;
+    s->state.reader(s);
+    n = b.last;
+  } else {
+    std::memcpy(b.buffer, line, static_cast<size_t>(n));
+  }
+  while (n > 0 && lexclass[b.buffer[n - 1]] == lexwhite) n--;
   b.last = b.bufptr2 = n;
+}
+
+// How the file's code reads a byte above 127 in a value: as the first of a
+// pair that becomes one EUC character (every such byte in EUC and the JIS
+// codes; in Shift_JIS all but the one-byte kana, which the reader reports),
+// or not at all here (UTF-8 and Western text note their characters, and an
+// undecided file finds its code at that byte): the walk stops there.
+enum class pairing : uint8_t { none, euc, sjis };
+
+pairing pairingof(const kstream* s) {
+  const int code = s->state.code;
+  if (code == code_euc || (code >= 1 && code <= 6)) return pairing::euc;
+  if (code == code_sjis) return pairing::sjis;
+  return pairing::none;
+}
+
+bool startspair(pairing pairs, uint8_t c) {
+  if (pairs == pairing::sjis) return c <= 0x9F || c >= 0xE0;
+  return pairs == pairing::euc;
 }
 
 // The walk over the field list, straight along its grammar: one function for
@@ -113,17 +149,21 @@ void holdline(const uint8_t* line, int32_t n) {
 // third of the walk). Each returns false at the first thing not taken,
 // the end mark among them.
 struct walker {
-  uint8_t* b;
-  const uint8_t* kind;
+  const uint8_t* end;  // of the block's bytes
   int32_t maxline;
   uint8_t close;
-  int32_t p, linestart, lines = 0;
+  pairing pairs;
+  bool sawpair = false;
+  const uint8_t *p, *linestart;
+  int32_t lines = 0;
   // The place gone back to: a line start the field reader can go on from,
   // and where the line before it starts.
-  int32_t keptpos, keptlines = 0, keptlast;
+  const uint8_t* keptpos;
+  int32_t keptlines = 0;
+  const uint8_t* keptlast;
   bool keptcomma;
   // The last line passed: [lastfrom, lastto).
-  int32_t lastfrom, lastto;
+  const uint8_t *lastfrom, *lastto;
 
   // Passes the line end at P. After a value the next line might begin with
   // "#", which the field reader takes before a comma: only a line start
@@ -146,8 +186,8 @@ struct walker {
   // White space and line ends; stops on anything else.
   bool white(bool keep) {
     for (;;) {
-      while (kind[b[p]] & kwhite) p++;
-      if (b[p] != '\n') return true;
+      while (kinds[*p] & kwhite) p++;
+      if (*p != '\n') return true;
       if (!newline(keep)) return false;
     }
   }
@@ -157,8 +197,8 @@ struct walker {
   bool string(uint8_t delim) {
     int32_t level = 0;
     for (p++;;) {
-      p = nextmark(b, p);
-      const uint8_t m = b[p];
+      p = nextmark(p);
+      const uint8_t m = *p;
       if (m == '\n') {
         if (!newline(false)) return false;
         continue;
@@ -175,6 +215,12 @@ struct walker {
         }
       } else if (m == '"') {
         if (level == 0 && delim == '"') break;
+      } else if (m >= 0x80 && startspair(pairs, m)) {
+        // The line reader takes the next byte with it, whatever it is,
+        // unless the line or the block ends first.
+        if (p + 1 >= end || p[1] == '\n') return false;
+        sawpair = true;
+        p++;
       } else if (unusual(m)) {
         return false;
       }
@@ -187,12 +233,13 @@ struct walker {
   // One part of a value: a string, a number, or a macro name (which starts
   // with no digit).
   bool part() {
-    const uint8_t c = b[p];
-    if (c == '{') return string('}');
-    if (c == '"') return string('"');
-    if (!(kind[c] & kname)) return false;
-    const uint8_t run = kind[c] & kdigit ? kdigit : kname;
-    while (kind[b[p]] & run) p++;
+    const uint8_t c = *p;
+    // One call, so that the compiler puts the string walk in place, its
+    // positions kept in registers.
+    if (c == '{' || c == '"') return string(c == '{' ? '}' : '"');
+    if (!(kinds[c] & kname)) return false;
+    const uint8_t run = kinds[c] & kdigit ? kdigit : kname;
+    while (kinds[*p] & run) p++;
     return true;
   }
 
@@ -202,9 +249,9 @@ struct walker {
   // over unread.
   bool entryend() {
     bool passed = false;
-    for (int32_t q = p + 1;; q = p) {
-      while (b[q] != '\n' && b[q] != '@' && !unusual(b[q])) q++;
-      if (b[q] != '\n' || q - linestart >= maxline) return passed;
+    for (const uint8_t* q = p + 1;; q = p) {
+      while (*q != '\n' && *q != '@' && !unusual(*q)) q++;
+      if (*q != '\n' || q - linestart >= maxline) return passed;
       lastfrom = linestart;
       lastto = q;
       lines++;
@@ -216,13 +263,13 @@ struct walker {
   // name = part # part ..., the position on the name; stops after the
   // white space that follows the value.
   bool field() {
-    if (kind[b[p]] != kname) return false;  // a name starts with no digit
-    while (kind[b[p]] & kname) p++;
-    if (!white(false) || b[p] != '=') return false;
+    if (kinds[*p] != kname) return false;  // a name starts with no digit
+    while (kinds[*p] & kname) p++;
+    if (!white(false) || *p != '=') return false;
     p++;
     for (;;) {
       if (!white(false) || !part() || !white(false)) return false;
-      if (b[p] != '#') return true;
+      if (*p != '#') return true;
       p++;
     }
   }
@@ -233,12 +280,12 @@ struct walker {
     if (item && !white(false)) return false;
     for (;;) {
       if (item) {
-        if (b[p] == close) return entryend();
-        if (b[p] != ',') return false;
+        if (*p == close) return entryend();
+        if (*p != ',') return false;
         p++;
       }
       if (!white(true)) return false;
-      if (b[p] == close) return entryend();
+      if (*p == close) return entryend();
       if (!field()) return false;
       item = true;
     }
@@ -254,8 +301,8 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   // below tests for the end. It lies past the block's bytes: in its slack,
   // or in what is left of an earlier, longer block.
   b[s->inlen] = 0;
-  const int32_t p = s->inpos;
-  walker w{b, bytekinds(), maxline, close, p, p, 0, p, 0, p, place.aftercomma, p, p};
+  const uint8_t* const p = b + s->inpos;
+  walker w{b + s->inlen, maxline, close, pairingof(s), false, p, p, 0, p, 0, p, place.aftercomma, p, p};
   if (w.walk(place.aftercomma)) {
     place.ended = true;
   } else {
@@ -265,9 +312,9 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
     w.lastto = w.keptpos - 1;
     place.aftercomma = w.keptcomma;
   }
-  s->inpos = w.p;
+  s->inpos = static_cast<int32_t>(w.p - b);
   s->lines += w.lines;
-  if (w.lines > 0) holdline(b + w.lastfrom, w.lastto - w.lastfrom);
+  if (w.lines > 0) holdline(s, static_cast<int32_t>(w.lastfrom - b), static_cast<int32_t>(w.lastto - b), w.sawpair);
   return w.lines;
 }
 
@@ -283,13 +330,12 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   const void* at = std::memchr(line, '@', static_cast<size_t>(n));
   if (!at) return false;
   // The line end at END stops every run below: no test for the end inside them.
-  const uint8_t* const kind = bytekinds();
   auto white = [&](int32_t i) {
-    while (kind[line[i]] & kwhite) i++;
+    while (kinds[line[i]] & kwhite) i++;
     return i;
   };
   const int32_t type = white(static_cast<int32_t>(static_cast<const uint8_t*>(at) - line) + 1);
-  if (type >= n || kind[line[type]] != kname) return false;  // no name, or a digit first
+  if (type >= n || kinds[line[type]] != kname) return false;  // no name, or a digit first
   int32_t i = type;
   while (idclass[line[i]] == idlegal) i++;
   const int32_t typeend = i;
@@ -297,7 +343,7 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   if (i >= n || line[i] != '{') return false;
   const int32_t key = white(i + 1);
   if (key >= n) return false;
-  for (i = key; !(kind[line[i]] & kkeystop);) i++;
+  for (i = key; !(kinds[line[i]] & kkeystop);) i++;
   head = entryhead{line, n, type, typeend, typeend == n || lexclass[line[typeend]] == lexwhite, key, i};
   s->inpos = end + 1;
   s->lines++;
