@@ -75,15 +75,46 @@ const uint8_t* nextmark(const uint8_t* p) {
 #endif
 }
 
+// The usual head of a field, "name = " with spaces only, in one look at the
+// sixteen bytes from P (on the name's first byte): the position after the
+// "=" and the spaces that follow it, or null when the head is not so or
+// reaches further (the byte-by-byte walk then takes it). Where the name
+// ends and the spaces around "=" are read off two masks, instead of one
+// table lookup and one branch a byte.
+const uint8_t* fieldhead(const uint8_t* p) {
+#ifdef __SSE2__
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  // Not a name byte: the control bytes, space, DEL and the bytes above 127
+  // (one more than each, compared signed, as in nextmark), and the ten that
+  // end a name.
+  const __m128i odd = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8(' ' + 2));
+  const __m128i enders = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('"'), is('#')), _mm_or_si128(is('%'), is('\''))),
+                                      _mm_or_si128(_mm_or_si128(is('('), is(')')), _mm_or_si128(is(','), is('='))));
+  const __m128i notname = _mm_or_si128(_mm_or_si128(odd, enders), _mm_or_si128(is('{'), is('}')));
+  const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(is(' ')));
+  const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(notname)) | 0x10000u;
+  const unsigned nameend = static_cast<unsigned>(__builtin_ctz(stops));
+  // The first byte from AT that is no space; at most 16.
+  auto afterspaces = [&](unsigned at) { return at + static_cast<unsigned>(__builtin_ctz(~(spaces >> at))); };
+  const unsigned equals = afterspaces(nameend);
+  if (equals >= 15 || p[equals] != '=') return nullptr;
+  return p + afterspaces(equals + 1);
+#else
+  (void)p;
+  return nullptr;
+#endif
+}
+
 // The first position from P that ends a plain line: its line end, or an
 // unusual byte (the block's end mark among them). Like nextmark, the search
 // stops by itself.
-int32_t nextlinestop(const uint8_t* b, int32_t p) {
+const uint8_t* nextlinestop(const uint8_t* p) {
 #ifdef __SSE2__
   const __m128i space = _mm_set1_epi8(' '), del = _mm_set1_epi8(0x7F), tabs = _mm_set1_epi8(tab),
                 returns = _mm_set1_epi8(cr);
   for (;; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     // Signed, bytes above 127 are below the space too; tab and carriage
     // return are let through.
     const __m128i low = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del));
@@ -92,7 +123,7 @@ int32_t nextlinestop(const uint8_t* b, int32_t p) {
     if (found) return p + __builtin_ctz(found);
   }
 #else
-  while (b[p] != '\n' && !unusual(b[p])) p++;
+  while (*p != '\n' && !unusual(*p)) p++;
   return p;
 #endif
 }
@@ -264,9 +295,13 @@ struct walker {
   // white space that follows the value.
   bool field() {
     if (kinds[*p] != kname) return false;  // a name starts with no digit
-    while (kinds[*p] & kname) p++;
-    if (!white(false) || *p != '=') return false;
-    p++;
+    if (const uint8_t* value = fieldhead(p)) {
+      p = value;
+    } else {
+      while (kinds[*p] & kname) p++;
+      if (!white(false) || *p != '=') return false;
+      p++;
+    }
     for (;;) {
       if (!white(false) || !part() || !white(false)) return false;
       if (*p != '#') return true;
@@ -322,30 +357,30 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   if (s->state.mode != kmode_single || s->inbuf.empty()) return false;
   uint8_t* const b = s->inbuf.data();
   b[s->inlen] = 0;  // the end mark, as for the walk
-  const int32_t from = s->inpos, end = nextlinestop(b, from);
-  if (b[end] != '\n' || end - from >= maxline) return false;
-  const uint8_t* const line = b + from;
-  int32_t n = end - from;
-  while (n > 0 && lexclass[line[n - 1]] == lexwhite) n--;
-  const void* at = std::memchr(line, '@', static_cast<size_t>(n));
-  if (!at) return false;
+  const uint8_t *const line = b + s->inpos, *const end = nextlinestop(line);
+  if (*end != '\n' || end - line >= maxline) return false;
+  const uint8_t* last = end;
+  while (last > line && lexclass[last[-1]] == lexwhite) last--;
+  const void* found = std::memchr(line, '@', static_cast<size_t>(last - line));
+  if (!found) return false;
   // The line end at END stops every run below: no test for the end inside them.
-  auto white = [&](int32_t i) {
-    while (kinds[line[i]] & kwhite) i++;
-    return i;
+  auto white = [](const uint8_t* q) {
+    while (kinds[*q] & kwhite) q++;
+    return q;
   };
-  const int32_t type = white(static_cast<int32_t>(static_cast<const uint8_t*>(at) - line) + 1);
-  if (type >= n || kinds[line[type]] != kname) return false;  // no name, or a digit first
-  int32_t i = type;
-  while (idclass[line[i]] == idlegal) i++;
-  const int32_t typeend = i;
-  i = white(i);
-  if (i >= n || line[i] != '{') return false;
-  const int32_t key = white(i + 1);
-  if (key >= n) return false;
-  for (i = key; !(kinds[line[i]] & kkeystop);) i++;
-  head = entryhead{line, n, type, typeend, typeend == n || lexclass[line[typeend]] == lexwhite, key, i};
-  s->inpos = end + 1;
+  const uint8_t* const type = white(static_cast<const uint8_t*>(found) + 1);
+  if (type >= last || kinds[*type] != kname) return false;  // no name, or a digit first
+  const uint8_t* typeend = type;
+  while (idclass[*typeend] == idlegal) typeend++;
+  const uint8_t* const open = white(typeend);
+  if (open >= last || *open != '{') return false;
+  const uint8_t* const key = white(open + 1);
+  if (key >= last) return false;
+  const uint8_t* keyend = key;
+  while (!(kinds[*keyend] & kkeystop)) keyend++;
+  auto at = [&](const uint8_t* q) { return static_cast<int32_t>(q - line); };
+  head = entryhead{line, at(last), at(type), at(typeend), typeend == last || lexclass[*typeend] == lexwhite, at(key), at(keyend)};
+  s->inpos += at(end) + 1;
   s->lines++;
   return true;
 }
