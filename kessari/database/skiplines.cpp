@@ -75,28 +75,32 @@ const uint8_t* nextmark(const uint8_t* p) {
 #endif
 }
 
-// The usual head of a field, "name = " with spaces only, in one look at the
-// sixteen bytes from P (on the name's first byte): the position after the
-// "=" and the spaces that follow it, or null when the head is not so or
-// reaches further (the byte-by-byte walk then takes it). Where the name
-// ends and the spaces around "=" are read off two masks, instead of one
-// table lookup and one branch a byte.
+// The usual head of a field, "name = " with spaces only (and spaces before
+// it), in one look at the sixteen bytes from P: the position after the "="
+// and the spaces that follow it, or null when the head is not so or reaches
+// further (the byte-by-byte walk then takes it). Where the name ends and
+// the spaces around "=" are read off three masks, instead of one table
+// lookup and one branch a byte. The name is taken here only when all its
+// bytes lie in "-" to "z", where "=" is the only byte that ends a name: the
+// byte-by-byte walk takes the rarer ones.
 const uint8_t* fieldhead(const uint8_t* p) {
 #ifdef __SSE2__
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  auto is = [&](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  // Not a name byte: the control bytes, space, DEL and the bytes above 127
-  // (one more than each, compared signed, as in nextmark), and the ten that
-  // end a name.
+  // The control bytes, space, DEL and the bytes above 127: one more than
+  // each, compared signed, is below one more than the space (as in nextmark).
   const __m128i odd = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8(' ' + 2));
-  const __m128i enders = _mm_or_si128(_mm_or_si128(_mm_or_si128(is('"'), is('#')), _mm_or_si128(is('%'), is('\''))),
-                                      _mm_or_si128(_mm_or_si128(is('('), is(')')), _mm_or_si128(is(','), is('='))));
-  const __m128i notname = _mm_or_si128(_mm_or_si128(odd, enders), _mm_or_si128(is('{'), is('}')));
-  const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(is(' ')));
-  const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(notname)) | 0x10000u;
-  const unsigned nameend = static_cast<unsigned>(__builtin_ctz(stops));
+  const __m128i stop = _mm_or_si128(odd, _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
+  const __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+  const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
+  const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(stop)) | 0x10000u;
+  const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(plain));
   // The first byte from AT that is no space; at most 16.
   auto afterspaces = [&](unsigned at) { return at + static_cast<unsigned>(__builtin_ctz(~(spaces >> at))); };
+  const unsigned name = afterspaces(0);
+  if (name >= 15 || kinds[p[name]] != kname) return nullptr;  // a name starts with no digit
+  const unsigned nameend = name + static_cast<unsigned>(__builtin_ctz(stops >> name));
+  const unsigned namebytes = ((1u << nameend) - 1) & ~((1u << name) - 1);
+  if (outside & namebytes) return nullptr;
   const unsigned equals = afterspaces(nameend);
   if (equals >= 15 || p[equals] != '=') return nullptr;
   return p + afterspaces(equals + 1);
@@ -291,17 +295,19 @@ struct walker {
     }
   }
 
-  // name = part # part ..., the position on the name; stops after the
-  // white space that follows the value.
-  bool field() {
-    if (kinds[*p] != kname) return false;  // a name starts with no digit
-    if (const uint8_t* value = fieldhead(p)) {
-      p = value;
-    } else {
-      while (kinds[*p] & kname) p++;
-      if (!white(false) || *p != '=') return false;
-      p++;
-    }
+  // The head of a field, "name =", the position on the name: the position
+  // after the "=", or null.
+  const uint8_t* fieldname() {
+    if (kinds[*p] != kname) return nullptr;  // a name starts with no digit
+    if (const uint8_t* value = fieldhead(p)) return value;
+    while (kinds[*p] & kname) p++;
+    if (!white(false) || *p != '=') return nullptr;
+    return p + 1;
+  }
+
+  // part # part ..., the position after the "="; stops after the white space
+  // that follows the value.
+  bool fieldvalue() {
     for (;;) {
       if (!white(false) || !part() || !white(false)) return false;
       if (*p != '#') return true;
@@ -319,10 +325,21 @@ struct walker {
         if (*p != ',') return false;
         p++;
       }
-      if (!white(true)) return false;
-      if (*p == close) return entryend();
-      if (!field()) return false;
       item = true;
+      // The usual: the comma ends its line and the next opens a field.
+      const uint8_t* value = nullptr;
+      if (*p == '\n') {
+        if (!newline(true)) return false;
+        value = fieldhead(p);
+      }
+      if (!value) {
+        if (!white(true)) return false;
+        if (*p == close) return entryend();
+        value = fieldname();
+        if (!value) return false;
+      }
+      p = value;
+      if (!fieldvalue()) return false;
     }
   }
 };
