@@ -45,7 +45,7 @@ def entry(r, key, close):
     head = b"@" + r.choice([b"article", b"misc", b"BOOK"]) + (b"{" if close == b"}" else b"(") + key
     lines = [head + r.choice([b",", b",", b",", b"", b"\n  ,", b"\n # {x},", b"\n"])]
     for _ in range(r.randint(0, 6)):
-        lines.append(r.choice([b"  ", b"\t", b""]) + r.choice([b"title", b"author", b"note", b"year", b"x-y"]) +
+        lines.append(r.choice([b"  ", b"\t", b""]) + r.choice(NAMES) +
                      r.choice([b" = ", b"=", b"\n  = "]) + value(r) + r.choice([b",", b",", b" ,", b""]))
     lines.append(close + r.choice([b"", b"", b" junk", b" @misc{c2, title={t}}", b"\n", b"\n\ntext between\n"]))
     return b"\n".join(lines) + b"\n"
@@ -63,6 +63,8 @@ def mutate(r, text):
     return bytes(b)
 
 
+NAMES = [b"title", b"author", b"note", b"year", b"x-y"]
+WIDE_NAMES = [b"a!b", b"n+~|", b"9lives", b"averyveryverylongname", b"fourteenchars1", b"z{", b"Title", b"x_y.z:w"]
 WIDE_PIECES = [b"\xe6\x97\xa5\xe6\x9c\xac", b"\xc6\xfc\xcb\xdc", b"\r\n", b"\x1b$B"]
 
 
@@ -102,6 +104,7 @@ def main():
     wide = len(sys.argv) > 5 and sys.argv[5] == "wide"
     if wide:
         PIECES.extend(WIDE_PIECES)
+        NAMES.extend(WIDE_NAMES)
     differing = 0
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "t.aux"), "w") as aux:

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -215,9 +219,28 @@ static void readfields() {
   buf().bufptr2 += 1;
 }
 
-// The key's lower-cased copy, made in one pass: every entry's key goes
-// through here.
-static void lowercasecopy(uint8_t* to, const uint8_t* from, int32_t n) {
+// The lower-cased copy of FROM[0, n) at TO (which may be FROM): every
+// entry's key, and the type of every head found plain, goes through here.
+// A text of at most sixteen bytes, the usual, is done in one block: the
+// bytes after it at TO are written back as they were. OFFSET is where both
+// lie in their buffers, which have room for the block when it is at least
+// sixteen bytes from their end.
+static void lowercasecopy(uint8_t* to, const uint8_t* from, int32_t n, int32_t offset) {
+#ifdef __SSE2__
+  if (n <= 16 && offset + 16 <= buf().bufsize) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i text = _mm_cmplt_epi8(places, _mm_set1_epi8(static_cast<char>(n)));
+    const __m128i lowered = _mm_or_si128(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
+    const __m128i result = _mm_or_si128(_mm_and_si128(text, lowered), _mm_andnot_si128(text, kept));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
+    return;
+  }
+#else
+  (void)offset;
+#endif
   for (int32_t i = 0; i < n; i++) to[i] = from[i] >= 'A' && from[i] <= 'Z' ? from[i] + ('a' - 'A') : from[i];
 }
 
@@ -239,7 +262,7 @@ static void readentry(int32_t typeloc, const entryhead* head) {
     }
   }
   const int32_t keylen = buf().bufptr2 - buf().bufptr1;
-  lowercasecopy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen);
+  lowercasecopy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen, buf().bufptr1);
   aux().lcciteloc = zstrlookup(buf().exbuf, buf().bufptr1, keylen, hclass_lccite, aux().allentries);
   const bool keyfound = pool().hashfound;
   if (keyfound && !matchcitation()) return;
@@ -249,7 +272,8 @@ static void readentry(int32_t typeloc, const entryhead* head) {
 
 // The head line of an entry found plain in the read-ahead block goes into
 // the line buffer as the line reader would put it there, scanned up to the
-// end of the type name: the rest reads on as if it had come the usual way.
+// end of the type name and that lower-cased: the rest reads on as if it had
+// come the usual way.
 // Removable: without it every head line comes through the line reader and
 // the scanners, which took about a third of a run over uncited entries.
 static bool takeplainhead(entryhead& head) {
@@ -257,6 +281,7 @@ static bool takeplainhead(entryhead& head) {
   db().biblinenum += 1;
   bufferstate& b = buf();
   std::memcpy(b.buffer, head.line, static_cast<size_t>(head.length));
+  lowercasecopy(b.buffer + head.type, b.buffer + head.type, head.typeend - head.type, head.type);
   b.last = head.length;
   b.bufptr1 = head.type;
   b.bufptr2 = head.typeend;
@@ -264,8 +289,8 @@ static bool takeplainhead(entryhead& head) {
   return true;
 }
 
-// Up to the next "@" and past the name after it; false at the end of the
-// file or after a report. PLAIN is set when the head came from the block.
+// Up to the next "@" and past the name after it, which is lower-cased;
+// false at the end of the file or after a report. PLAIN is set when the head came from the block.
 static bool scanunitname(entryhead& head, const entryhead*& plain) {
   while (!zscan1('@')) {
     if (takeplainhead(head)) {
@@ -279,9 +304,12 @@ static bool scanunitname(entryhead& head, const entryhead*& plain) {
   buf().bufptr2 += 1;
   if (!eatbibwhiteorreport()) return false;
   zscanidentifier('{', '(', '(');
-  if (nameended()) return true;
-  badname("an entry type");
-  return false;
+  if (!nameended()) {
+    badname("an entry type");
+    return false;
+  }
+  zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
+  return true;
 }
 
 void getbibcommandorentryandprocess() {
@@ -289,7 +317,6 @@ void getbibcommandorentryandprocess() {
   entryhead head;
   const entryhead* plain = nullptr;
   if (!scanunitname(head, plain)) return;
-  zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
   int32_t typeloc;
   const int32_t loc =
       zstrlookuptwo(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, hclass_stylefn, &typeloc);

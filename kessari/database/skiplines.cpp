@@ -110,6 +110,28 @@ const uint8_t* fieldhead(const uint8_t* p) {
 #endif
 }
 
+// The first position from P whose byte lies outside "-" to "z", or is "="
+// when EQUALSENDS: the bytes passed are surely part of an entry type (no
+// "=") or of a key, and the exact loop goes on from there. The head line's
+// end stops it.
+const uint8_t* plainrun(const uint8_t* p, bool equalsends) {
+#ifdef __SSE2__
+  const __m128i below = _mm_set1_epi8('-' - 1), above = _mm_set1_epi8('z' + 1),
+                equals = equalsends ? _mm_set1_epi8('=') : _mm_setzero_si128();
+  for (;; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i inside = _mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, above));
+    // Without EQUALSENDS the second test finds zero bytes, outside anyway.
+    const __m128i ends = _mm_or_si128(_mm_cmpeq_epi8(inside, _mm_setzero_si128()), _mm_cmpeq_epi8(v, equals));
+    const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(ends));
+    if (found) return p + __builtin_ctz(found);
+  }
+#else
+  while (*p >= '-' && *p <= 'z' && !(equalsends && *p == '=')) p++;
+  return p;
+#endif
+}
+
 // The first position from P that ends a plain line: its line end, or an
 // unusual byte (the block's end mark among them). Like nextmark, the search
 // stops by itself.
@@ -387,13 +409,13 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   };
   const uint8_t* const type = white(static_cast<const uint8_t*>(found) + 1);
   if (type >= last || kinds[*type] != kname) return false;  // no name, or a digit first
-  const uint8_t* typeend = type;
+  const uint8_t* typeend = plainrun(type, true);
   while (idclass[*typeend] == idlegal) typeend++;
   const uint8_t* const open = white(typeend);
   if (open >= last || *open != '{') return false;
   const uint8_t* const key = white(open + 1);
   if (key >= last) return false;
-  const uint8_t* keyend = key;
+  const uint8_t* keyend = plainrun(key, false);
   while (!(kinds[*keyend] & kkeystop)) keyend++;
   auto at = [&](const uint8_t* q) { return static_cast<int32_t>(q - line); };
   head = entryhead{line, at(last), at(type), at(typeend), typeend == last || lexclass[*typeend] == lexwhite, at(key), at(keyend)};
