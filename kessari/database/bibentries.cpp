@@ -275,7 +275,8 @@ static void readentry(int32_t typeloc, const entryhead* head) {
 // end of the type name and that lower-cased: the rest reads on as if it had
 // come the usual way.
 // Removable: without it every head line comes through the line reader and
-// the scanners, which took about a third of a run over uncited entries.
+// the scanners, about a tenth of the instructions of a run over uncited
+// entries.
 static bool takeplainhead(entryhead& head) {
   if (!plainentryhead(aux().bibfile[aux().bibptr].get(), buf().bufsize, head)) return false;
   db().biblinenum += 1;

@@ -1,11 +1,14 @@
-// The pass over an unstored entry's lines in the read-ahead block (see
-// skiplines.h). It follows the field list's grammar byte by byte outside
-// values and by blocks of sixteen bytes inside braced and quoted ones; on
-// anything it does not take, it goes back to a place where the field reader
-// can go on from the next line as if every line before it had been read.
+// The pass over an unstored entry's lines in the read-ahead block, and the
+// search for a plain entry head there (see skiplines.h). The pass follows
+// the field list's grammar: a field's usual head by masks of sixteen bytes,
+// braced and quoted values by blocks of sixteen bytes, the rest byte by
+// byte; on anything it does not take, it goes back to a place where the
+// field reader can go on from the next line as if every line before it had
+// been read.
 //
-// Removable: without the call in the field-list reader, every line goes
-// through the line buffer and the same reports and results come out.
+// Removable: without the calls in the database reader, every line goes
+// through the line reader and the scanners, and the same reports and
+// results come out.
 #include "kessari/database/skiplines.h"
 
 #include <array>
@@ -25,8 +28,9 @@ namespace {
 constexpr uint8_t tab = 9, cr = 13;
 
 // Bytes a passed line may not hold: control bytes other than tab and
-// carriage return (ESC among them), DEL, and every byte above 127, which may
-// start a two-byte character whose second byte is a brace or a quote.
+// carriage return (ESC among them), DEL, and the bytes above 127, which may
+// start a two-byte character whose second byte is a brace or a quote (the
+// walk over a value takes those it can read as the line reader does).
 bool unusual(uint8_t c) { return c >= 0x7F || (c < 0x20 && c != tab && c != cr); }
 
 // What the walk needs to know of a byte outside values, in one lookup: white
@@ -201,10 +205,10 @@ bool startspair(pairing pairs, uint8_t c) {
 }
 
 // The walk over the field list, straight along its grammar: one function for
-// each thing it takes, so that no state is dispatched on between tokens
-// (that dispatch, with a white-space test before every token, cost about a
-// third of the walk). Each returns false at the first thing not taken,
-// the end mark among them.
+// each thing it takes, so that no state is dispatched on between tokens, and
+// the compiler keeps the positions in registers as long as each function
+// has one caller. Each returns false at the first thing not taken, the end
+// mark among them.
 struct walker {
   const uint8_t* end;  // of the block's bytes
   int32_t maxline;

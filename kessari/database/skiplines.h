@@ -20,9 +20,11 @@ struct fieldlistplace {
 // From the next line of S on, passes over the lines of the field list that
 // the field reader would take without a report and without reading anything
 // it cannot read the same way here: lines of bytes 32 to 126, tabs and
-// carriage returns only, each wholly in the read-ahead block and shorter
-// than MAXLINE, with fields of the form name = part # part ..., each part
-// {...}, "...", a number or a macro name. At the first line that is not so it
+// carriage returns only (and inside values, in a file read in Shift_JIS,
+// EUC or a JIS code, the two-byte characters the line reader makes without
+// a report), each wholly in the read-ahead block and shorter than MAXLINE,
+// with fields of the form name = part # part ..., each part {...}, "...",
+// a number or a macro name. At the first line that is not so it
 // goes back to the last line start that came after a comma (or to where it
 // began), unless the entry ends on a plain line whose rest after CLOSE holds
 // no "@"; the plain lines after that one are then passed up to the first
