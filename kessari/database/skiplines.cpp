@@ -325,7 +325,6 @@ struct walker {
   // after the "=", or null.
   const uint8_t* fieldname() {
     if (kinds[*p] != kname) return nullptr;  // a name starts with no digit
-    if (const uint8_t* value = fieldhead(p)) return value;
     while (kinds[*p] & kname) p++;
     if (!white(false) || *p != '=') return nullptr;
     return p + 1;
@@ -352,12 +351,10 @@ struct walker {
         p++;
       }
       item = true;
-      // The usual: the comma ends its line and the next opens a field.
-      const uint8_t* value = nullptr;
-      if (*p == '\n') {
-        if (!newline(true)) return false;
-        value = fieldhead(p);
-      }
+      // The usual: the comma ends its line and the next opens a field, its
+      // head taken in one look (at one place, so that it is put in place).
+      if (*p == '\n' && !newline(true)) return false;
+      const uint8_t* value = fieldhead(p);
       if (!value) {
         if (!white(true)) return false;
         if (*p == close) return entryend();
