@@ -401,7 +401,8 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   if (*end != '\n' || end - line >= maxline) return false;
   const uint8_t* last = end;
   while (last > line && lexclass[last[-1]] == lexwhite) last--;
-  const void* found = std::memchr(line, '@', static_cast<size_t>(last - line));
+  // The "@" opens the line as a rule.
+  const void* found = *line == '@' ? line : std::memchr(line, '@', static_cast<size_t>(last - line));
   if (!found) return false;
   // The line end at END stops every run below: no test for the end inside them.
   auto white = [](const uint8_t* q) {
