@@ -230,7 +230,8 @@ static void lowercasecopy(uint8_t* to, const uint8_t* from, int32_t n, int32_t o
   if (n <= 16 && offset + 16 <= buf().bufsize) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
-    const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    const __m128i upper =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
     const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i text = _mm_cmplt_epi8(places, _mm_set1_epi8(static_cast<char>(n)));
     const __m128i lowered = _mm_or_si128(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
@@ -291,7 +292,8 @@ static bool takeplainhead(entryhead& head) {
 }
 
 // Up to the next "@" and past the name after it, which is lower-cased;
-// false at the end of the file or after a report. PLAIN is set when the head came from the block.
+// false at the end of the file or after a report. PLAIN is set when the
+// head came from the block.
 static bool scanunitname(entryhead& head, const entryhead*& plain) {
   while (!zscan1('@')) {
     if (takeplainhead(head)) {

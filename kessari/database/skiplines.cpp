@@ -68,8 +68,8 @@ const uint8_t* nextmark(const uint8_t* p) {
     // to 32, DEL and the bytes above 127 negative (255 wraps to 0), so one
     // test finds them all below one more than the space.
     const __m128i odd = _mm_cmplt_epi8(_mm_add_epi8(v, one), spaceplusone);
-    const __m128i marks =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, shut)), _mm_or_si128(_mm_cmpeq_epi8(v, quote), odd));
+    const __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, shut)),
+                                       _mm_or_si128(_mm_cmpeq_epi8(v, quote), odd));
     const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
     if (found) return p + __builtin_ctz(found);
   }
@@ -94,7 +94,8 @@ const uint8_t* fieldhead(const uint8_t* p) {
   // each, compared signed, is below one more than the space (as in nextmark).
   const __m128i odd = _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(1)), _mm_set1_epi8(' ' + 2));
   const __m128i stop = _mm_or_si128(odd, _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
-  const __m128i plain = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
+  const __m128i plain =
+      _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('z' + 1)));
   const unsigned spaces = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' '))));
   const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(stop)) | 0x10000u;
   const unsigned outside = ~static_cast<unsigned>(_mm_movemask_epi8(plain));
@@ -148,7 +149,8 @@ const uint8_t* nextlinestop(const uint8_t* p) {
     // Signed, bytes above 127 are below the space too; tab and carriage
     // return are let through.
     const __m128i low = _mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del));
-    const __m128i marks = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tabs), _mm_cmpeq_epi8(v, returns)), low);
+    const __m128i marks =
+        _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tabs), _mm_cmpeq_epi8(v, returns)), low);
     const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
     if (found) return p + __builtin_ctz(found);
   }
@@ -389,7 +391,8 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   }
   s->inpos = static_cast<int32_t>(w.p - b);
   s->lines += w.lines;
-  if (w.lines > 0) holdline(s, static_cast<int32_t>(w.lastfrom - b), static_cast<int32_t>(w.lastto - b), w.sawpair);
+  if (w.lines > 0)
+    holdline(s, static_cast<int32_t>(w.lastfrom - b), static_cast<int32_t>(w.lastto - b), w.sawpair);
   return w.lines;
 }
 
@@ -420,7 +423,9 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   const uint8_t* keyend = plainrun(key, false);
   while (!(kinds[*keyend] & kkeystop)) keyend++;
   auto at = [&](const uint8_t* q) { return static_cast<int32_t>(q - line); };
-  head = entryhead{line, at(last), at(type), at(typeend), typeend == last || lexclass[*typeend] == lexwhite, at(key), at(keyend)};
+  head =
+      entryhead{line,    at(last),  at(type), at(typeend), typeend == last || lexclass[*typeend] == lexwhite,
+                at(key), at(keyend)};
   s->inpos += at(end) + 1;
   s->lines++;
   return true;
