@@ -204,11 +204,7 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
   if (oldstring > 0) {
     ps.hashstr[p] = oldstring;
   } else {
-    strroom(l);
-    uint8_t* to = ps.strpool + ps.poolptr;
-    for (int32_t k = j; k < j + l; k++) *to++ = buf[k];
-    ps.poolptr += l;
-    ps.hashstr[p] = makestring();
+    ps.hashstr[p] = makestringof(buf + j, l);
   }
   ps.hashclass[p] = ilk;
   int32_t& head = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)];

@@ -3,6 +3,7 @@
 // finished text in a field slot, the preamble list or a macro's text.
 #include "kessari/database/fieldvalue.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -71,16 +72,51 @@ static bool appendandadvance() {
   return appendchar(buf().buffer[buf().bufptr2]) && advance();
 }
 
+// The bytes that end a run of plain value bytes: braces, white space (the
+// bytes iswhite takes) and the string's closing quote (a "}" closes a braced
+// string anyway).
+struct runstops {
+  bool stop[256] = {};
+  constexpr explicit runstops(uint8_t delim) {
+    stop['{'] = stop['}'] = stop[delim] = stop[' '] = stop['\t'] = stop['\r'] = true;
+  }
+};
+constexpr runstops quotedstops('"'), bracedstops('}');
+
+// Appends the plain bytes from the scan position up to the next byte of
+// STOPS or the line's end, then steps as appendandadvance would after the
+// last of them. Copied as one block: appending byte by byte with a white
+// space test after each was most of the reading of cited entries. Where the
+// run would not fit the buffer as it is, it goes byte by byte, so that the
+// buffer grows, or the value is refused, at the very byte it always was.
+static bool appendrun(const runstops& stops) {
+  const uint8_t* const b = buf().buffer;
+  const int32_t from = buf().bufptr2, end = buf().last;
+  int32_t to = from;
+  while (to < end && !stops.stop[b[to]]) to++;
+  const int32_t n = to - from;
+  if (n == 0 || db().exbufptr + n > buf().bufsize) {
+    for (int32_t k = 0; k < std::max(n, 1); k++)
+      if (!appendandadvance()) return false;
+    return true;
+  }
+  std::memcpy(buf().exbuf + db().exbufptr, b + from, static_cast<size_t>(n));
+  db().exbufptr += n;
+  buf().bufptr2 = to - 1;
+  return advance();
+}
+
 // A braced group inside a string token, the scan position on its "{".
 static bool storegroup() {
   db().bibbracelevel = 1;
   if (!appendandadvance()) return false;
   while (db().bibbracelevel > 0) {
-    if (buf().buffer[buf().bufptr2] == '{') {
-      db().bibbracelevel += 1;
-    } else if (buf().buffer[buf().bufptr2] == '}') {
-      db().bibbracelevel -= 1;
+    const uint8_t c = buf().buffer[buf().bufptr2];
+    if (c != '{' && c != '}') {
+      if (!appendrun(bracedstops)) return false;
+      continue;
     }
+    db().bibbracelevel += c == '{' ? 1 : -1;
     if (!appendandadvance()) return false;
   }
   return true;
@@ -93,7 +129,7 @@ static bool storestring() {
     } else if (buf().buffer[buf().bufptr2] == '}') {
       bibunbalancedbracesprint();
       return false;
-    } else if (!appendandadvance()) {
+    } else if (!appendrun(db().rightstrdelim == '"' ? quotedstops : bracedstops)) {
       return false;
     }
   }
