@@ -112,37 +112,22 @@ void pooloverflow() {
 }
 
 // A need beyond what the pool may grow to stops before any growth.
-void strroom(int64_t n) {
+void strroomgrowing(int64_t n) {
   poolstate& ps = pool();
-  if (ps.poolptr + n <= ps.poolsize) return;
   if (ps.poolptr + n > maxpoolsize) overflowstop("pool size ", ps.poolsize);
   while (ps.poolptr + n > ps.poolsize) pooloverflow();
 }
 
 // The string table doubles when it is full, unless KESSARI_MAX_STRINGS fixed
 // its size; the new starts are zeroed as at allocation.
-static void growstrings(poolstate& ps) {
+void growstrings() {
+  poolstate& ps = pool();
   int32_t newcap = 0;
   if (!growncapacity(ps.maxstrings, &newcap)) overflowstop("number of strings ", ps.maxstrings);
   logreallocated("str_start", 4, newcap, ps.maxstrings);
   ps.strstart = sizetable(ps.strstart, newcap);
   std::memset(ps.strstart + ps.maxstrings + 1, 0, static_cast<size_t>(newcap - ps.maxstrings) * sizeof(int32_t));
   ps.maxstrings = newcap;
-}
-
-int32_t makestring() {
-  poolstate& ps = pool();
-  if (ps.strptr == ps.maxstrings) growstrings(ps);
-  ps.strptr++;
-  ps.strstart[ps.strptr] = ps.poolptr;
-  return ps.strptr - 1;
-}
-
-int32_t makestringof(const uint8_t* bytes, int32_t n) {
-  strroom(n);
-  std::memcpy(pool().strpool + pool().poolptr, bytes, static_cast<size_t>(n));
-  pool().poolptr += n;
-  return makestring();
 }
 
 std::string pooltext(int32_t s) {
@@ -157,10 +142,9 @@ bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
 
 bool zstreqstr(int32_t s1, int32_t s2) {
   const poolstate& ps = pool();
-  if (length(s1) != length(s2)) return false;
-  for (int32_t pptr1 = ps.strstart[s1], pptr2 = ps.strstart[s2]; pptr1 < ps.strstart[s1 + 1]; pptr1++, pptr2++)
-    if (ps.strpool[pptr1] != ps.strpool[pptr2]) return false;
-  return true;
+  const int32_t n = length(s1);
+  if (n != length(s2)) return false;
+  return s1 == s2 || std::memcmp(ps.strpool + ps.strstart[s1], ps.strpool + ps.strstart[s2], static_cast<size_t>(n)) == 0;
 }
 
 void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "kessari/core/run.h"
@@ -45,14 +46,39 @@ inline constexpr uint8_t fclass_strglobalvar = 8;
 void allocatepool();
 void allocatehashtable();
 
-// Makes sure N more bytes fit at poolptr, growing the pool when they don't;
-// fatal ("pool size") beyond maxpoolsize; KESSARI_POOL_SIZE sets only where
-// the pool starts. N is wide so that a sum of two lengths cannot wrap.
-void strroom(int64_t n);
+// The rare paths of the three below: the pool grows until N more bytes fit
+// at poolptr (fatal, "pool size", beyond maxpoolsize); the string table is
+// full and grows, or the run stops.
+void strroomgrowing(int64_t n);
 void pooloverflow();
-int32_t makestring();
+void growstrings();
+
+// The three below are defined here: the built-ins make a string or two on
+// nearly every call, and the calls themselves cost them a tenth.
+// Makes sure N more bytes fit at poolptr, growing the pool when they don't;
+// KESSARI_POOL_SIZE sets only where the pool starts. N is wide so that a sum
+// of two lengths cannot wrap.
+inline void strroom(int64_t n) {
+  if (pool().poolptr + n > pool().poolsize) strroomgrowing(n);
+}
+
+// The bytes from the last string's end to poolptr as a new string; returns its number.
+inline int32_t makestring() {
+  poolstate& ps = pool();
+  if (ps.strptr == ps.maxstrings) growstrings();
+  const int32_t s = ps.strptr++;
+  ps.strstart[s + 1] = ps.poolptr;
+  return s;
+}
+
 // The N bytes at BYTES (outside the pool) as a new string; returns its number.
-int32_t makestringof(const uint8_t* bytes, int32_t n);
+inline int32_t makestringof(const uint8_t* bytes, int32_t n) {
+  strroom(n);
+  std::memcpy(pool().strpool + pool().poolptr, bytes, static_cast<size_t>(n));
+  pool().poolptr += n;
+  return makestring();
+}
+
 // The bytes of string S.
 std::string pooltext(int32_t s);
 

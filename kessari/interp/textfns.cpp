@@ -47,6 +47,19 @@ int32_t walkspecialchar(int32_t p, int32_t& level, Name name, Byte byte, Run run
 }
 
 
+// The position of the first byte above 127 of T[K .. END), or END. Most
+// texts are all ASCII, which is passed eight bytes at a time.
+int32_t firsthighbyte(const uint8_t* t, int32_t k, int32_t end) {
+  constexpr uint64_t highbits = 0x8080808080808080u;
+  for (; k + 8 <= end; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, t + k, sizeof w);
+    if (w & highbits) break;
+  }
+  while (k < end && t[k] < 0x80) k++;
+  return k;
+}
+
 // Pushes the popped string S back unchanged; a temporary is claimed again.
 void repushstring(int32_t s) {
   if (istemporary(s)) reclaimtopstring();
@@ -133,12 +146,57 @@ void changetwobytecase(int32_t p, int32_t type, bool keepcase) {
   t[1] = static_cast<uint8_t>(cell);
 }
 
+// A byte that change.case$ treats alike wherever it stands outside braces.
+bool isplaincasebyte(uint8_t c) { return c < 0x80 && c != '{' && c != '}'; }
+
+// Converts the plain bytes (isplaincasebyte) of exbuf from P, at brace level
+// 0, as the byte-by-byte walk below would; returns the first other position.
+// Titles are mostly such runs, and walking them with the buffer and its
+// length in locals, not reread after each byte stored, halves change.case$.
+int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
+  uint8_t* const t = buf().exbuf;
+  const int32_t n = interp().exbuflength;
+  switch (type) {
+    case convert_lower:
+      for (; p < n && isplaincasebyte(t[p]); p++) t[p] = lowerbyte(t[p]);
+      return p;
+    case convert_upper:
+      for (; p < n && isplaincasebyte(t[p]); p++) t[p] = upperbyte(t[p]);
+      return p;
+    case convert_title:
+      for (; p < n && isplaincasebyte(t[p]); p++) {
+        const uint8_t c = t[p];
+        // the first character, and one after a colon and white space, keep their case
+        if (p > 0 && !(prevcolon && iswhite(t[p - 1]))) t[p] = lowerbyte(c);
+        if (c == ':') prevcolon = true;
+        else if (!iswhite(c)) prevcolon = false;
+      }
+      return p;
+    case convert_invalid:
+      while (p < n && isplaincasebyte(t[p])) p++;
+      return p;
+    default:
+      caseconversionconfusion();
+  }
+}
+
+// The next brace of exbuf from P, or its end: inside braces nothing but the
+// braces themselves matters to change.case$.
+int32_t nextbrace(int32_t p) {
+  const uint8_t* const t = buf().exbuf;
+  const int32_t n = interp().exbuflength;
+  while (p < n && t[p] != '{' && t[p] != '}') p++;
+  return p;
+}
+
 // The main walk of change.case$ over exbuf, for operand string S.
 void changecasewalk(int32_t s, int32_t type) {
   interp().bracelevel = 0;
   bool prevcolon = false;
   int32_t p = 0;
   while (p < interp().exbuflength) {
+    p = interp().bracelevel == 0 ? changeplaincase(p, type, prevcolon) : nextbrace(p);
+    if (p == interp().exbuflength) break;
     uint8_t c = buf().exbuf[p];
     // in titles the first character, and one after a colon and white space, keep their case
     bool keepcase = p == 0 || (prevcolon && iswhite(buf().exbuf[p - 1]));
@@ -520,16 +578,16 @@ void xiskanjistr() {
   }
   // A two-byte character counts unless it stands for a letter or sign of
   // another script that the run keeps in an extra cell (é, a dash, a byte).
-  int32_t found = 0;
+  // The first one that counts decides.
   const uint8_t* text = pool().strpool;
   const int32_t end = pool().strstart[s + 1];
-  for (int32_t k = pool().strstart[s]; k < end; k++) {
-    if (text[k] < 0x80) continue;
-    if (k + 1 < end && !cell_is_cjk(kanji().cells, text[k] * 256 + text[k + 1])) {
-      k++;
-      continue;
+  int32_t found = 0;
+  for (int32_t k = firsthighbyte(text, pool().strstart[s], end); k < end; k = firsthighbyte(text, k, end)) {
+    if (k + 1 == end || cell_is_cjk(kanji().cells, text[k] * 256 + text[k + 1])) {
+      found = 1;
+      break;
     }
-    found = 1;
+    k += 2;
   }
   zpushlitstk(found, litkind_int);
 }
