@@ -142,9 +142,10 @@ bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len) {
 
 bool zstreqstr(int32_t s1, int32_t s2) {
   const poolstate& ps = pool();
-  const int32_t n = length(s1);
-  if (n != length(s2)) return false;
-  return s1 == s2 || std::memcmp(ps.strpool + ps.strstart[s1], ps.strpool + ps.strstart[s2], static_cast<size_t>(n)) == 0;
+  if (length(s1) != length(s2)) return false;
+  for (int32_t pptr1 = ps.strstart[s1], pptr2 = ps.strstart[s2]; pptr1 < ps.strstart[s1 + 1]; pptr1++, pptr2++)
+    if (ps.strpool[pptr1] != ps.strpool[pptr2]) return false;
+  return true;
 }
 
 void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) {
