@@ -158,14 +158,29 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
     if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] -= 'a' - 'A';
 }
 
-// The wide hash of a text (FNV-1a). It picks the text's chain and, kept at
-// each location, lets a lookup skip nearly every text compare on the way:
+// The wide hash of a text. It picks the text's chain and, kept at each
+// location, lets a lookup skip nearly every text compare on the way:
 // look-alike keys (key0000123, key0000124 ...) spread over all chains, where
-// a shift-and-add remainder would crowd thousands of them into a few.
+// a shift-and-add remainder would crowd thousands of them into a few. The
+// text is taken eight bytes at a time (a multiply and a shift mix each word
+// into all bits), the last few bytes as one more word: every stored field
+// value and every database key passes through here, and a multiply per byte
+// was a tenth of reading the cited entries.
 static uint32_t widehash(const uint8_t* text, int32_t l) {
-  uint32_t h = 2166136261u;
-  for (int32_t k = 0; k < l; k++) h = (h ^ text[k]) * 16777619u;
-  return h;
+  constexpr uint64_t mix = 0xff51afd7ed558ccdu;
+  uint64_t h = 0x9e3779b97f4a7c15u ^ static_cast<uint64_t>(l);
+  int32_t k = 0;
+  for (; k + 8 <= l; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, text + k, sizeof w);
+    h = (h ^ w) * mix;
+    h ^= h >> 32;
+  }
+  uint64_t tail = 0;
+  for (; k < l; k++) tail = tail << 8 | text[k];
+  h = (h ^ tail) * mix;
+  h ^= h >> 29;
+  return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
 // Texts that exist in another class share that class's string: the string of

@@ -3,7 +3,6 @@
 // finished text in a field slot, the preamble list or a macro's text.
 #include "kessari/database/fieldvalue.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "kessari/aux/auxfile.h"
@@ -83,21 +82,38 @@ struct runstops {
 };
 constexpr runstops quotedstops('"'), bracedstops('}');
 
-// Appends the plain bytes from the scan position up to the next byte of
-// STOPS or the line's end, then steps as appendandadvance would after the
-// last of them. Copied as one block: appending byte by byte with a white
-// space test after each was most of the reading of cited entries. Where the
-// run would not fit the buffer as it is, it goes byte by byte, so that the
-// buffer grows, or the value is refused, at the very byte it always was.
+// The end of the run of plain bytes of the line from FROM: those not in
+// STOPS, and single spaces before another such byte (compressed white space
+// that stays what it was).
+static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, const runstops& stops) {
+  int32_t to = from;
+  while (to < end) {
+    if (!stops.stop[b[to]]) {
+      to++;
+    } else if (b[to] == ' ' && to + 1 < end && !iswhite(b[to + 1])) {
+      to++;
+    } else {
+      break;
+    }
+  }
+  return to;
+}
+
+// Appends the run of plain bytes at the scan position, then steps as
+// appendandadvance would after the last of them. Copied as one block:
+// appending byte by byte with a white-space test after each was most of the
+// reading of cited entries. Where the run would not fit the buffer as it
+// is, it goes byte by byte, so that the buffer grows, or the value is
+// refused, at the very byte it always was.
 static bool appendrun(const runstops& stops) {
   const uint8_t* const b = buf().buffer;
-  const int32_t from = buf().bufptr2, end = buf().last;
-  int32_t to = from;
-  while (to < end && !stops.stop[b[to]]) to++;
+  const int32_t from = buf().bufptr2;
+  const int32_t to = plainrunend(b, from, buf().last, stops);
   const int32_t n = to - from;
   if (n == 0 || db().exbufptr + n > buf().bufsize) {
-    for (int32_t k = 0; k < std::max(n, 1); k++)
+    do {
       if (!appendandadvance()) return false;
+    } while (buf().bufptr2 < to);
     return true;
   }
   std::memcpy(buf().exbuf + db().exbufptr, b + from, static_cast<size_t>(n));
