@@ -148,9 +148,25 @@ bool zstreqstr(int32_t s1, int32_t s2) {
   return true;
 }
 
+// Eight bytes at a time where they are all below 128: every database key is
+// lowered on its way to the lookup of its citation. Adding 0x3f to such a
+// byte sets its top bit when it is 'A' or above, adding 0x25 when it is
+// above 'Z', with no carry into the next byte; the capitals' top bits,
+// shifted down to 0x20, make them small letters.
 void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) {
-  for (int32_t i = bfptr; i < bfptr + len; i++)
-    if (buf[i] >= 'A' && buf[i] <= 'Z') buf[i] += 'a' - 'A';
+  constexpr uint64_t ones = 0x0101010101010101u, tops = 0x80 * ones;
+  uint8_t* p = buf + bfptr;
+  uint8_t* const end = p + len;
+  for (; end - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if (w & tops) break;
+    const uint64_t capitals = (w + 0x3f * ones) & ~(w + 0x25 * ones) & tops;
+    w |= capitals >> 2;
+    std::memcpy(p, &w, sizeof w);
+  }
+  for (; p < end; p++)
+    if (*p >= 'A' && *p <= 'Z') *p += 'a' - 'A';
 }
 
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
@@ -176,8 +192,22 @@ static uint32_t widehash(const uint8_t* text, int32_t l) {
     h = (h ^ w) * mix;
     h ^= h >> 32;
   }
+  // The tail is read in at most two loads, not byte by byte: for a text of
+  // eight bytes or more, its last eight (overlapping mixed ones, which the
+  // length in the start value keeps apart); for four to seven, its first
+  // and last four; for one to three, its first, middle and last byte.
   uint64_t tail = 0;
-  for (; k < l; k++) tail = tail << 8 | text[k];
+  if (k == l) {
+  } else if (l >= 8) {
+    std::memcpy(&tail, text + l - 8, sizeof tail);
+  } else if (l >= 4) {
+    uint32_t first, last;
+    std::memcpy(&first, text, sizeof first);
+    std::memcpy(&last, text + l - 4, sizeof last);
+    tail = uint64_t{first} << 32 | last;
+  } else {
+    tail = uint64_t{text[0]} << 16 | uint64_t{text[l / 2]} << 8 | text[l - 1];
+  }
   h = (h ^ tail) * mix;
   h ^= h >> 29;
   return static_cast<uint32_t>(h ^ (h >> 32));
