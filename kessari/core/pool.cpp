@@ -148,25 +148,39 @@ bool zstreqstr(int32_t s1, int32_t s2) {
   return true;
 }
 
-// Eight bytes at a time where they are all below 128: every database key is
-// lowered on its way to the lookup of its citation. Adding 0x3f to such a
-// byte sets its top bit when it is 'A' or above, adding 0x25 when it is
-// above 'Z', with no carry into the next byte; the capitals' top bits,
-// shifted down to 0x20, make them small letters.
+// Lowers the sizeof(T) bytes at P at once when they are all below 128 (and
+// says whether it did). Adding 0x3f to such a byte sets its top bit when it
+// is 'A' or above, adding 0x25 when it is above 'Z', with no carry into the
+// next byte; the capitals' top bits, shifted down to 0x20, make them small
+// letters.
+template <typename T>
+static bool lowerascii(uint8_t* p) {
+  constexpr T ones = static_cast<T>(0x0101010101010101u), tops = 0x80 * ones;
+  T w;
+  std::memcpy(&w, p, sizeof w);
+  if (w & tops) return false;
+  const T capitals = (w + 0x3f * ones) & ~(w + 0x25 * ones) & tops;
+  w |= capitals >> 2;
+  std::memcpy(p, &w, sizeof w);
+  return true;
+}
+
+// A word at a time, since every database key and entry type is lowered on
+// its way to its lookup. Lowering is idempotent, so the last word may
+// overlap the one before it; bytes above 127 go one by one.
 void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) {
-  constexpr uint64_t ones = 0x0101010101010101u, tops = 0x80 * ones;
-  uint8_t* p = buf + bfptr;
-  uint8_t* const end = p + len;
-  for (; end - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    if (w & tops) break;
-    const uint64_t capitals = (w + 0x3f * ones) & ~(w + 0x25 * ones) & tops;
-    w |= capitals >> 2;
-    std::memcpy(p, &w, sizeof w);
+  uint8_t* const p = buf + bfptr;
+  bool done = false;
+  if (len >= 8) {
+    int32_t k = 0;
+    while (k + 8 <= len && lowerascii<uint64_t>(p + k)) k += 8;
+    done = k == len || (k + 8 > len && lowerascii<uint64_t>(p + len - 8));
+  } else if (len >= 4) {
+    done = lowerascii<uint32_t>(p) && lowerascii<uint32_t>(p + len - 4);
   }
-  for (; p < end; p++)
-    if (*p >= 'A' && *p <= 'Z') *p += 'a' - 'A';
+  if (done) return;
+  for (int32_t k = 0; k < len; k++)
+    if (p[k] >= 'A' && p[k] <= 'Z') p[k] += 'a' - 'A';
 }
 
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
