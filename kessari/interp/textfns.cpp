@@ -4,6 +4,7 @@
 // split by the functions that cut text.
 #include "kessari/interp/textfns.h"
 
+#include <array>
 #include <cstring>
 
 #include "kessari/core/buffer.h"
@@ -151,19 +152,39 @@ void changetwobytecase(int32_t p, int32_t type, bool keepcase) {
 // A byte that change.case$ treats alike wherever it stands outside braces.
 bool isplaincasebyte(uint8_t c) { return c < 0x80 && c != '{' && c != '}'; }
 
+// The end of the run of plain bytes (isplaincasebyte) of the N bytes at T
+// from P: eight at a time while a word holds no byte above 127 and no brace
+// (a word has a byte B when W ^ B has a zero byte, which the subtraction
+// below finds), then byte by byte.
+int32_t plaincaserunend(const uint8_t* t, int32_t p, int32_t n) {
+  constexpr uint64_t ones = 0x0101010101010101u, tops = 0x80 * ones;
+  auto haszerobyte = [](uint64_t v) { return ((v - ones) & ~v & tops) != 0; };
+  for (; n - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, t + p, sizeof w);
+    if ((w & tops) || haszerobyte(w ^ ('{' * ones)) || haszerobyte(w ^ ('}' * ones))) break;
+  }
+  while (p < n && isplaincasebyte(t[p])) p++;
+  return p;
+}
+
 // Converts the plain bytes (isplaincasebyte) of exbuf from P, at brace level
 // 0, as the byte-by-byte walk below would; returns the first other position.
-// Titles are mostly such runs, and walking them with the buffer and its
-// length in locals, not reread after each byte stored, halves change.case$.
+// Titles are mostly such runs: found and lowered a word at a time, and
+// walked with the buffer and its length in locals (not reread after each
+// byte stored), they cost change.case$ a third of what they did.
 int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
   uint8_t* const t = buf().exbuf;
   const int32_t n = interp().exbuflength;
+  const int32_t from = p;
   switch (type) {
     case convert_lower:
-      for (; p < n && isplaincasebyte(t[p]); p++) t[p] = lowerbyte(t[p]);
+      p = plaincaserunend(t, p, n);
+      zlowercase(t, from, p - from);
       return p;
     case convert_upper:
-      for (; p < n && isplaincasebyte(t[p]); p++) t[p] = upperbyte(t[p]);
+      p = plaincaserunend(t, p, n);
+      zuppercase(t, from, p - from);
       return p;
     case convert_title:
       for (; p < n && isplaincasebyte(t[p]); p++) {
@@ -175,8 +196,7 @@ int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
       }
       return p;
     case convert_invalid:
-      while (p < n && isplaincasebyte(t[p])) p++;
-      return p;
+      return plaincaserunend(t, p, n);
     default:
       caseconversionconfusion();
   }
@@ -240,6 +260,23 @@ void changecasewalk(int32_t s, int32_t type) {
 }
 
 bool isletterordigit(uint8_t c) { return lexclass[c] == lexalpha || lexclass[c] == lexdigit; }
+
+// What purify$ keeps of each byte outside special characters: letters and
+// digits as they are, white space and separators as a space, 0 for a byte
+// it drops (or treats as a brace). One table lookup a byte instead of a
+// chain of class tests.
+const std::array<uint8_t, 256>& purifiedbytes() {
+  static const std::array<uint8_t, 256> table = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 1; c < 256; c++) {
+      const uint8_t cl = lexclass[c];
+      if (cl == lexwhite || cl == lexsep) t[c] = ' ';
+      else if (cl == lexalpha || cl == lexdigit) t[c] = static_cast<uint8_t>(c);
+    }
+    return t;
+  }();
+  return table;
+}
 
 // Purifies the special character whose first backslash is at P (LEVEL 1),
 // writing what stays at Q; returns the position after it.
@@ -397,14 +434,12 @@ void xpurify() {
   // loop cost twice as much.
   uint8_t* const t = buf().exbuf;
   const int32_t n = interp().exbuflength;
+  const std::array<uint8_t, 256>& kept = purifiedbytes();
   int32_t level = 0, q = 0, p = 0;
   while (p < n) {
     uint8_t c = t[p++];
-    uint8_t cl = lexclass[c];
-    if (cl == lexwhite || cl == lexsep) {
-      t[q++] = ' ';
-    } else if (cl == lexalpha || cl == lexdigit) {
-      t[q++] = c;
+    if (kept[c] != 0) {
+      t[q++] = kept[c];
     } else if (c == '{') {
       level++;
       if (level == 1 && p < n && t[p] == '\\') p = purifyspecialchar(p, q, level);
