@@ -5,6 +5,7 @@
 #include "kessari/interp/names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -146,6 +147,20 @@ int32_t trimname(int32_t list, int32_t index, int32_t end) {
   return end;
 }
 
+// The end of the run of bytes of IN from P (below TO) that splittokens
+// copies as they are: no brace, comma, white space or separator. A table
+// of those bytes, made once, answers in one lookup where the chain of tests
+// took five.
+int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
+  static const std::array<bool, 256> breaks = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; c++) t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
+    return t;
+  }();
+  while (p < to && !breaks[in[p]]) p++;
+  return p;
+}
+
 // Splits exbuf[from .. to) into tokens in svbuffer, with their separators.
 // The buffers, the token tables and their counts are held in locals (each
 // byte stored could otherwise be any of them, which are then read again),
@@ -200,8 +215,13 @@ void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
     } else if (lexclass[c] == lexsep) {
       endtoken(c);
     } else {
+      // the rest of the token's plain bytes go over at once
       starttoken();
+      const int32_t run = plainnameend(in, p, to);
       sv[bf++] = c;
+      std::memcpy(sv + bf, in + p, static_cast<size_t>(run - p));
+      bf += run - p;
+      p = run;
     }
   }
   tok[numtokens] = bf;
@@ -587,8 +607,9 @@ bool zenoughtextchars(int32_t n) {
 }
 
 void figureouttheformattedname(int32_t f) {
-  interp().exbuflength = 0;
-  zaddbufpool(f);  // a format longer than the scratch buffer is refused here
+  // a format longer than the scratch buffer grows it or is refused here, as
+  // if copied into it
+  if (length(f) > buf().bufsize) bufferroom(length(f));
   interp().exbuflength = 0;
   formatpos sp{pool().strstart[f], pool().strstart[f + 1], 0};
   while (sp.ptr < sp.end) {
