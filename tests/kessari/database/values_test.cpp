@@ -33,6 +33,13 @@ TEST(Values, EntryFieldTexts) {
       {"{outer {Inner {deep}} text}", "outer {Inner {deep}} text"},
       {"{x} # MAC # \"y\"", "x second one y"},
       {"007 # {x}", "007x"},
+      // single spaces next to braces, quotes, tabs and line ends
+      {"{a b {c d} e}", "a b {c d} e"},
+      {"\"a b \"", "a b"},
+      {"{a\tb \r c}", "a b c"},
+      {"{x {y }}", "x {y }"},
+      {"{a \n b}", "a b"},
+      {"{ab{}cd}", "ab{}cd"},
   };
   start();
   std::string text = "@string{mac = \"first\"}\n@STRING{MAC = { second  one }}\n";
