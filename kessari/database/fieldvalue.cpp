@@ -104,16 +104,18 @@ static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, const ru
 // appending byte by byte with a white-space test after each was most of the
 // reading of cited entries. Where the run would not fit the buffer as it
 // is, it goes byte by byte, so that the buffer grows, or the value is
-// refused, at the very byte it always was.
+// refused, at the very byte it always was; the run ends there when the step
+// after its last byte reads the next line.
 static bool appendrun(const runstops& stops) {
   const uint8_t* const b = buf().buffer;
   const int32_t from = buf().bufptr2;
   const int32_t to = plainrunend(b, from, buf().last, stops);
   const int32_t n = to - from;
   if (n == 0 || db().exbufptr + n > buf().bufsize) {
+    const int32_t line = db().biblinenum;
     do {
       if (!appendandadvance()) return false;
-    } while (buf().bufptr2 < to);
+    } while (db().biblinenum == line && buf().bufptr2 < to);
     return true;
   }
   std::memcpy(buf().exbuf + db().exbufptr, b + from, static_cast<size_t>(n));

@@ -140,6 +140,19 @@ TEST(Values, LengthLimit) {
   }
 }
 
+// The buffers grow in the middle of a line's run of plain bytes, and the
+// value goes on over the next line, whose braces still count.
+TEST(Values, GrowingInARunThatEndsTheLine) {
+  start();
+  cite("k");
+  const std::string first(1500, 'a'), second(1600, 'b');
+  bib("a", "@article{k, title = {" + first + "\n" + second + "\nx}, year = {y}}\n");
+  read();
+  EXPECT_EQ(field(0, "title"), first + " " + second + " x");
+  EXPECT_EQ(field(0, "year"), "y");
+  EXPECT_EQ(kessari::msg().history, kessari::histclean);
+}
+
 TEST(Values, TwentyOnePreamblesGrowTheFileTables) {
   start();
   std::string text;
