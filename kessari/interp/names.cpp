@@ -154,7 +154,8 @@ int32_t trimname(int32_t list, int32_t index, int32_t end) {
 int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
   static const std::array<bool, 256> breaks = [] {
     std::array<bool, 256> t{};
-    for (int c = 0; c < 256; c++) t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
+    for (int c = 0; c < 256; c++)
+      t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
     return t;
   }();
   while (p < to && !breaks[in[p]]) p++;
