@@ -172,7 +172,7 @@ int32_t plaincaserunend(const uint8_t* t, int32_t p, int32_t n) {
 // 0, as the byte-by-byte walk below would; returns the first other position.
 // Titles are mostly such runs: found and lowered a word at a time, and
 // walked with the buffer and its length in locals (not reread after each
-// byte stored), they cost change.case$ a third of what they did.
+// byte stored), they took change.case$ to half what it cost.
 int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
   uint8_t* const t = buf().exbuf;
   const int32_t n = interp().exbuflength;
