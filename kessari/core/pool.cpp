@@ -148,39 +148,38 @@ bool zstreqstr(int32_t s1, int32_t s2) {
   return true;
 }
 
-// Lowers the sizeof(T) bytes at P at once when they are all below 128 (and
-// says whether it did). Adding 0x3f to such a byte sets its top bit when it
-// is 'A' or above, adding 0x25 when it is above 'Z', with no carry into the
-// next byte; the capitals' top bits, shifted down to 0x20, make them small
-// letters.
+// Lowers the sizeof(T) bytes at FROM into TO at once when they are all
+// below 128 (and says whether it did). Adding 0x3f to such a byte sets its
+// top bit when it is 'A' or above, adding 0x25 when it is above 'Z', with no
+// carry into the next byte; the capitals' top bits, shifted down to 0x20,
+// make them small letters.
 template <typename T>
-static bool lowerascii(uint8_t* p) {
+static bool lowerascii(uint8_t* to, const uint8_t* from) {
   constexpr T ones = static_cast<T>(0x0101010101010101u), tops = 0x80 * ones;
   T w;
-  std::memcpy(&w, p, sizeof w);
+  std::memcpy(&w, from, sizeof w);
   if (w & tops) return false;
   const T capitals = (w + 0x3f * ones) & ~(w + 0x25 * ones) & tops;
   w |= capitals >> 2;
-  std::memcpy(p, &w, sizeof w);
+  std::memcpy(to, &w, sizeof w);
   return true;
 }
 
 // A word at a time, since every database key and entry type is lowered on
-// its way to its lookup. Lowering is idempotent, so the last word may
-// overlap the one before it; bytes above 127 go one by one.
-void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) {
-  uint8_t* const p = buf + bfptr;
+// its way to its lookup (a third less than byte by byte on 110 MB with 5000
+// cited). Lowering is idempotent, so the last word may overlap the one
+// before it; with a byte above 127 the whole text goes byte by byte.
+void zlowercasecopy(uint8_t* to, const uint8_t* from, int32_t n) {
   bool done = false;
-  if (len >= 8) {
+  if (n >= 8) {
     int32_t k = 0;
-    while (k + 8 <= len && lowerascii<uint64_t>(p + k)) k += 8;
-    done = k == len || (k + 8 > len && lowerascii<uint64_t>(p + len - 8));
-  } else if (len >= 4) {
-    done = lowerascii<uint32_t>(p) && lowerascii<uint32_t>(p + len - 4);
+    while (k + 8 <= n && lowerascii<uint64_t>(to + k, from + k)) k += 8;
+    done = k == n || (k + 8 > n && lowerascii<uint64_t>(to + n - 8, from + n - 8));
+  } else if (n >= 4) {
+    done = lowerascii<uint32_t>(to, from) && lowerascii<uint32_t>(to + n - 4, from + n - 4);
   }
   if (done) return;
-  for (int32_t k = 0; k < len; k++)
-    if (p[k] >= 'A' && p[k] <= 'Z') p[k] += 'a' - 'A';
+  for (int32_t k = 0; k < n; k++) to[k] = lowerbyte(from[k]);
 }
 
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {

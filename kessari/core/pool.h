@@ -84,7 +84,10 @@ std::string pooltext(int32_t s);
 
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len);
 bool zstreqstr(int32_t s1, int32_t s2);
-void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len);
+// Lowers the N bytes at FROM into TO: the same place (what zlowercase does)
+// or one that doesn't overlap them.
+void zlowercasecopy(uint8_t* to, const uint8_t* from, int32_t n);
+inline void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) { zlowercasecopy(buf + bfptr, buf + bfptr, len); }
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 // One byte of either, for walks that change the case byte by byte.
 inline uint8_t lowerbyte(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + ('a' - 'A')) : c; }

@@ -232,8 +232,9 @@ TEST(StringPool, CaseChangesTouchOnlyAsciiLetters) {
   EXPECT_EQ(0, memcmp(text, upper, sizeof text));
 }
 
-// Keys are lowered a word at a time: texts of every length around the word
-// sizes, the bytes next to the capitals, and a byte above 127 in a later word.
+// Keys are lowered a word at a time, in place or into another buffer: texts
+// of every length around the word sizes, the bytes next to the capitals, and
+// a byte above 127 in a later word.
 TEST(StringPool, LoweringByWordsMatchesTheByteRule) {
   kessari_test::fresh_run();
   const struct {
@@ -254,6 +255,10 @@ TEST(StringPool, LoweringByWordsMatchesTheByteRule) {
     std::string t = "XY" + c.text + "Z";
     zlowercase(reinterpret_cast<uint8_t*>(t.data()), 2, static_cast<int32_t>(c.text.size()));
     EXPECT_EQ(t, "XY" + c.lowered + "Z") << c.text;
+    std::string copy(c.text.size() + 2, '#');
+    zlowercasecopy(reinterpret_cast<uint8_t*>(copy.data()) + 1, reinterpret_cast<const uint8_t*>(c.text.data()),
+                   static_cast<int32_t>(c.text.size()));
+    EXPECT_EQ(copy, "#" + c.lowered + "#") << c.text;
   }
 }
 
