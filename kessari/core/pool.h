@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "kessari/core/run.h"
@@ -45,20 +46,48 @@ inline constexpr uint8_t fclass_strglobalvar = 8;
 void allocatepool();
 void allocatehashtable();
 
-// Makes sure N more bytes fit at poolptr, growing the pool when they don't;
-// fatal ("pool size") beyond maxpoolsize; KESSARI_POOL_SIZE sets only where
-// the pool starts. N is wide so that a sum of two lengths cannot wrap.
-void strroom(int64_t n);
+// The rare paths of the three below: the pool grows until N more bytes fit
+// at poolptr (fatal, "pool size", beyond maxpoolsize); the string table is
+// full and grows, or the run stops.
+void strroomgrowing(int64_t n);
 void pooloverflow();
-int32_t makestring();
+void growstrings();
+
+// The three below are defined here: the built-ins make a string or two on
+// nearly every call, and the calls themselves cost them a tenth.
+// Makes sure N more bytes fit at poolptr, growing the pool when they don't;
+// KESSARI_POOL_SIZE sets only where the pool starts. N is wide so that a sum
+// of two lengths cannot wrap.
+inline void strroom(int64_t n) {
+  if (pool().poolptr + n > pool().poolsize) strroomgrowing(n);
+}
+
+// The bytes from the last string's end to poolptr as a new string; returns its number.
+inline int32_t makestring() {
+  poolstate& ps = pool();
+  if (ps.strptr == ps.maxstrings) growstrings();
+  const int32_t s = ps.strptr++;
+  ps.strstart[s + 1] = ps.poolptr;
+  return s;
+}
+
 // The N bytes at BYTES (outside the pool) as a new string; returns its number.
-int32_t makestringof(const uint8_t* bytes, int32_t n);
+inline int32_t makestringof(const uint8_t* bytes, int32_t n) {
+  strroom(n);
+  std::memcpy(pool().strpool + pool().poolptr, bytes, static_cast<size_t>(n));
+  pool().poolptr += n;
+  return makestring();
+}
+
 // The bytes of string S.
 std::string pooltext(int32_t s);
 
 bool zstreqbuf(int32_t s, const uint8_t* buf, int32_t bfptr, int32_t len);
 bool zstreqstr(int32_t s1, int32_t s2);
-void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len);
+// Lowers the N bytes at FROM into TO: the same place (what zlowercase does)
+// or one that doesn't overlap them.
+void zlowercasecopy(uint8_t* to, const uint8_t* from, int32_t n);
+inline void zlowercase(uint8_t* buf, int32_t bfptr, int32_t len) { zlowercasecopy(buf + bfptr, buf + bfptr, len); }
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len);
 // One byte of either, for walks that change the case byte by byte.
 inline uint8_t lowerbyte(uint8_t c) { return c >= 'A' && c <= 'Z' ? static_cast<uint8_t>(c + ('a' - 'A')) : c; }

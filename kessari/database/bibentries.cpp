@@ -6,10 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
 #include "kessari/core/driver.h"
@@ -219,32 +215,6 @@ static void readfields() {
   buf().bufptr2 += 1;
 }
 
-// The lower-cased copy of FROM[0, n) at TO (which may be FROM): every
-// entry's key, and the type of every head found plain, goes through here.
-// A text of at most sixteen bytes, the usual, is done in one block: the
-// bytes after it at TO are written back as they were. OFFSET is where both
-// lie in their buffers, which have room for the block when it is at least
-// sixteen bytes from their end.
-static void lowercasecopy(uint8_t* to, const uint8_t* from, int32_t n, int32_t offset) {
-#ifdef __SSE2__
-  if (n <= 16 && offset + 16 <= buf().bufsize) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    const __m128i kept = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
-    const __m128i upper =
-        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
-    const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i text = _mm_cmplt_epi8(places, _mm_set1_epi8(static_cast<char>(n)));
-    const __m128i lowered = _mm_or_si128(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
-    const __m128i result = _mm_or_si128(_mm_and_si128(text, lowered), _mm_andnot_si128(text, kept));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
-    return;
-  }
-#else
-  (void)offset;
-#endif
-  for (int32_t i = 0; i < n; i++) to[i] = from[i] >= 'A' && from[i] <= 'Z' ? from[i] + ('a' - 'A') : from[i];
-}
-
 // An entry whose type is at TYPELOC (0: no style function of that name),
 // its head taken from the read-ahead block when HEAD is given.
 static void readentry(int32_t typeloc, const entryhead* head) {
@@ -263,7 +233,7 @@ static void readentry(int32_t typeloc, const entryhead* head) {
     }
   }
   const int32_t keylen = buf().bufptr2 - buf().bufptr1;
-  lowercasecopy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen, buf().bufptr1);
+  zlowercasecopy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen);
   aux().lcciteloc = zstrlookup(buf().exbuf, buf().bufptr1, keylen, hclass_lccite, aux().allentries);
   const bool keyfound = pool().hashfound;
   if (keyfound && !matchcitation()) return;
@@ -283,7 +253,7 @@ static bool takeplainhead(entryhead& head) {
   db().biblinenum += 1;
   bufferstate& b = buf();
   std::memcpy(b.buffer, head.line, static_cast<size_t>(head.length));
-  lowercasecopy(b.buffer + head.type, b.buffer + head.type, head.typeend - head.type, head.type);
+  zlowercase(b.buffer, head.type, head.typeend - head.type);
   b.last = head.length;
   b.bufptr1 = head.type;
   b.bufptr2 = head.typeend;

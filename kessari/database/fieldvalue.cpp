@@ -71,16 +71,70 @@ static bool appendandadvance() {
   return appendchar(buf().buffer[buf().bufptr2]) && advance();
 }
 
+// The bytes that end a run of plain value bytes: braces, white space (the
+// bytes iswhite takes) and the string's closing quote (a "}" closes a braced
+// string anyway).
+struct runstops {
+  bool stop[256] = {};
+  constexpr explicit runstops(uint8_t delim) {
+    stop['{'] = stop['}'] = stop[delim] = stop[' '] = stop['\t'] = stop['\r'] = true;
+  }
+};
+constexpr runstops quotedstops('"'), bracedstops('}');
+
+// The end of the run of plain bytes of the line from FROM: those not in
+// STOPS, and single spaces before another such byte (compressed white space
+// that stays what it was).
+static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, const runstops& stops) {
+  int32_t to = from;
+  while (to < end) {
+    if (!stops.stop[b[to]]) {
+      to++;
+    } else if (b[to] == ' ' && to + 1 < end && !iswhite(b[to + 1])) {
+      to++;
+    } else {
+      break;
+    }
+  }
+  return to;
+}
+
+// Appends the run of plain bytes at the scan position, then steps as
+// appendandadvance would after the last of them. Copied as one block:
+// appending byte by byte with a white-space test after each was most of the
+// reading of cited entries. Where the run would not fit the buffer as it
+// is, it goes byte by byte, so that the buffer grows, or the value is
+// refused, at the very byte it always was; the run ends there when the step
+// after its last byte reads the next line.
+static bool appendrun(const runstops& stops) {
+  const uint8_t* const b = buf().buffer;
+  const int32_t from = buf().bufptr2;
+  const int32_t to = plainrunend(b, from, buf().last, stops);
+  const int32_t n = to - from;
+  if (n == 0 || db().exbufptr + n > buf().bufsize) {
+    const int32_t line = db().biblinenum;
+    do {
+      if (!appendandadvance()) return false;
+    } while (db().biblinenum == line && buf().bufptr2 < to);
+    return true;
+  }
+  std::memcpy(buf().exbuf + db().exbufptr, b + from, static_cast<size_t>(n));
+  db().exbufptr += n;
+  buf().bufptr2 = to - 1;
+  return advance();
+}
+
 // A braced group inside a string token, the scan position on its "{".
 static bool storegroup() {
   db().bibbracelevel = 1;
   if (!appendandadvance()) return false;
   while (db().bibbracelevel > 0) {
-    if (buf().buffer[buf().bufptr2] == '{') {
-      db().bibbracelevel += 1;
-    } else if (buf().buffer[buf().bufptr2] == '}') {
-      db().bibbracelevel -= 1;
+    const uint8_t c = buf().buffer[buf().bufptr2];
+    if (c != '{' && c != '}') {
+      if (!appendrun(bracedstops)) return false;
+      continue;
     }
+    db().bibbracelevel += c == '{' ? 1 : -1;
     if (!appendandadvance()) return false;
   }
   return true;
@@ -93,7 +147,7 @@ static bool storestring() {
     } else if (buf().buffer[buf().bufptr2] == '}') {
       bibunbalancedbracesprint();
       return false;
-    } else if (!appendandadvance()) {
+    } else if (!appendrun(db().rightstrdelim == '"' ? quotedstops : bracedstops)) {
       return false;
     }
   }

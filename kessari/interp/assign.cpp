@@ -18,12 +18,10 @@ namespace kessari {
 
 namespace {
 
-// The longest prefix of string S within LIMIT bytes that doesn't end inside
-// a two-byte character (a byte above 127 and the one after it), warning when
-// S is longer than LIMIT.
-int32_t storedlength(int32_t s, int32_t limit, const char* which) {
-  int32_t len = length(s);
-  if (len <= limit) return len;
+// String S is longer than LIMIT: the warning, and the longest prefix within
+// LIMIT bytes that doesn't end inside a two-byte character (a byte above 127
+// and the one after it).
+[[gnu::noinline]] int32_t cutlength(int32_t s, int32_t limit, const char* which) {
   bst1printstringsizeexceeded();
   printformat("%ld%s", static_cast<long>(limit), which);
   bst2printstringsizeexceeded();
@@ -35,6 +33,14 @@ int32_t storedlength(int32_t s, int32_t limit, const char* which) {
     cut += step;
   }
   return cut;
+}
+
+// The bytes of S that a variable of LIMIT bytes stores. The common case,
+// that S fits, is decided here without a call: := of a string is about one
+// built-in in twenty.
+inline int32_t storedlength(int32_t s, int32_t limit, const char* which) {
+  const int32_t len = length(s);
+  return len <= limit ? len : cutlength(s, limit, which);
 }
 
 void assignstrentry(int32_t var, int32_t s) {

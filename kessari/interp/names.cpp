@@ -5,6 +5,7 @@
 #include "kessari/interp/names.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -146,33 +147,54 @@ int32_t trimname(int32_t list, int32_t index, int32_t end) {
   return end;
 }
 
+// The end of the run of bytes of IN from P (below TO) that splittokens
+// copies as they are: no brace, comma, white space or separator. A table
+// of those bytes, made once, answers in one lookup where the chain of tests
+// took five.
+int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
+  static const std::array<bool, 256> breaks = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; c++)
+      t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
+    return t;
+  }();
+  while (p < to && !breaks[in[p]]) p++;
+  return p;
+}
+
 // Splits exbuf[from .. to) into tokens in svbuffer, with their separators.
+// The buffers, the token tables and their counts are held in locals (each
+// byte stored could otherwise be any of them, which are then read again),
+// and the counts are stored at the end; the reports read none of them.
 void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
-  names().numtokens = 0;
-  names().numcommas = 0;
-  names().comma1 = names().comma2 = 0;
-  names().namesepchar[0] = ' ';
+  namestate& nm = names();
+  const uint8_t* const in = buf().exbuf;
+  uint8_t* const sv = buf().svbuffer;
+  int32_t* const tok = nm.nametok;
+  uint8_t* const sepchar = nm.namesepchar;
+  int32_t numtokens = 0, numcommas = 0, comma1 = 0, comma2 = 0;
+  sepchar[0] = ' ';
   bool tokenstarting = true;
   int32_t bf = 0;
   auto starttoken = [&] {
-    if (tokenstarting) names().nametok[names().numtokens++] = bf;
+    if (tokenstarting) tok[numtokens++] = bf;
     tokenstarting = false;
   };
   auto endtoken = [&](uint8_t sep) {
-    if (!tokenstarting) names().namesepchar[names().numtokens] = sep;
+    if (!tokenstarting) sepchar[numtokens] = sep;
     tokenstarting = true;
   };
   int32_t p = from;
   while (p < to) {
-    uint8_t c = buf().exbuf[p];
+    uint8_t c = in[p];
     if (c == '{') {
       starttoken();
       int32_t level = 0;
       do {
-        uint8_t d = buf().exbuf[p++];
+        uint8_t d = in[p++];
         if (d == '{') level++;
         else if (d == '}') level--;
-        buf().svbuffer[bf++] = d;
+        sv[bf++] = d;
       } while (p < to && level > 0);
       continue;
     }
@@ -181,12 +203,12 @@ void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
       starttoken();
       namereport("Name ", index, " of ", list, " isn't brace balanced");
     } else if (c == ',') {
-      if (names().numcommas == 2) {
+      if (numcommas == 2) {
         namereport("Too many commas in name ", index, " of ", list, "");
       } else {
-        names().numcommas++;
-        (names().numcommas == 1 ? names().comma1 : names().comma2) = names().numtokens;
-        names().namesepchar[names().numtokens] = ',';
+        numcommas++;
+        (numcommas == 1 ? comma1 : comma2) = numtokens;
+        sepchar[numtokens] = ',';
         tokenstarting = true;
       }
     } else if (iswhite(c)) {
@@ -194,11 +216,20 @@ void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
     } else if (lexclass[c] == lexsep) {
       endtoken(c);
     } else {
+      // the rest of the token's plain bytes go over at once
       starttoken();
-      buf().svbuffer[bf++] = c;
+      const int32_t run = plainnameend(in, p, to);
+      sv[bf++] = c;
+      std::memcpy(sv + bf, in + p, static_cast<size_t>(run - p));
+      bf += run - p;
+      p = run;
     }
   }
-  names().nametok[names().numtokens] = bf;
+  tok[numtokens] = bf;
+  nm.numtokens = numtokens;
+  nm.numcommas = numcommas;
+  nm.comma1 = comma1;
+  nm.comma2 = comma2;
 }
 
 bool istokenvon(int32_t k) { return vontokenfound(names().nametok[k], names().nametok[k + 1]); }
@@ -346,9 +377,26 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   return g;
 }
 
-void copytoken(int32_t k) {
-  for (int32_t p = names().nametok[k]; p < names().nametok[k + 1]; p++) appendbyte(buf().svbuffer[p]);
+// Appends the bytes FROM..TO of svbuffer (or of the pool) as one block; the
+// room is made first, and the source found after it, since growing the
+// buffers moves svbuffer.
+void appendsvbytes(int32_t from, int32_t to) {
+  const int32_t n = to - from;
+  if (n <= 0) return;
+  if (interp().exbuflength + n > buf().bufsize) bufferroom(interp().exbuflength + n);
+  std::memcpy(buf().exbuf + interp().exbuflength, buf().svbuffer + from, static_cast<size_t>(n));
+  interp().exbuflength += n;
 }
+
+void appendpoolbytes(int32_t from, int32_t to) {
+  const int32_t n = to - from;
+  if (n <= 0) return;
+  if (interp().exbuflength + n > buf().bufsize) bufferroom(interp().exbuflength + n);
+  std::memcpy(buf().exbuf + interp().exbuflength, pool().strpool + from, static_cast<size_t>(n));
+  interp().exbuflength += n;
+}
+
+void copytoken(int32_t k) { appendsvbytes(names().nametok[k], names().nametok[k + 1]); }
 
 // The first letter (a two-byte character whole) or special character of token K.
 void abbreviatetoken(int32_t k) {
@@ -392,7 +440,7 @@ void writepart(const groupplan& g, formatpos& sp) {
     cur++;
     if (cur == g.lasttoken) break;
     if (!usedefault) {
-      for (int32_t p = textfrom; p < textto; p++) appendbyte(pool().strpool[p]);
+      appendpoolbytes(textfrom, textto);
       continue;
     }
     if (!g.doubleletter) appendbyte('.');
@@ -560,8 +608,9 @@ bool zenoughtextchars(int32_t n) {
 }
 
 void figureouttheformattedname(int32_t f) {
-  interp().exbuflength = 0;
-  zaddbufpool(f);  // a format longer than the scratch buffer is refused here
+  // a format longer than the scratch buffer grows it or is refused here, as
+  // if copied into it
+  if (length(f) > buf().bufsize) bufferroom(length(f));
   interp().exbuflength = 0;
   formatpos sp{pool().strstart[f], pool().strstart[f + 1], 0};
   while (sp.ptr < sp.end) {

@@ -4,6 +4,7 @@
 // split by the functions that cut text.
 #include "kessari/interp/textfns.h"
 
+#include <array>
 #include <cstring>
 
 #include "kessari/core/buffer.h"
@@ -47,6 +48,19 @@ int32_t walkspecialchar(int32_t p, int32_t& level, Name name, Byte byte, Run run
 }
 
 
+// The position of the first byte above 127 of T[K .. END), or END. Most
+// texts are all ASCII, which is passed eight bytes at a time.
+int32_t firsthighbyte(const uint8_t* t, int32_t k, int32_t end) {
+  constexpr uint64_t highbits = 0x8080808080808080u;
+  for (; k + 8 <= end; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, t + k, sizeof w);
+    if (w & highbits) break;
+  }
+  while (k < end && t[k] < 0x80) k++;
+  return k;
+}
+
 // Pushes the popped string S back unchanged; a temporary is claimed again.
 void repushstring(int32_t s) {
   if (istemporary(s)) reclaimtopstring();
@@ -57,9 +71,11 @@ void repushstring(int32_t s) {
 void pushnewstring() { zpushlitstk(makestring(), litkind_str); }
 
 // Appends bytes FROM..TO of the pool at poolptr (room already made); the
-// source may lie at or after poolptr, so the copy runs forwards.
+// source may lie at or after poolptr, which memmove allows.
 void copypoolbytes(int32_t from, int32_t to) {
-  for (int32_t k = from; k < to; k++) pool().strpool[pool().poolptr++] = pool().strpool[k];
+  if (to <= from) return;
+  std::memmove(pool().strpool + pool().poolptr, pool().strpool + from, static_cast<size_t>(to - from));
+  pool().poolptr += to - from;
 }
 
 void changecaseof(int32_t from, int32_t to, int32_t type) {
@@ -133,12 +149,76 @@ void changetwobytecase(int32_t p, int32_t type, bool keepcase) {
   t[1] = static_cast<uint8_t>(cell);
 }
 
+// A byte that change.case$ treats alike wherever it stands outside braces.
+bool isplaincasebyte(uint8_t c) { return c < 0x80 && c != '{' && c != '}'; }
+
+// The end of the run of plain bytes (isplaincasebyte) of the N bytes at T
+// from P: eight at a time while a word holds no byte above 127 and no brace
+// (a word has a byte B when W ^ B has a zero byte, which the subtraction
+// below finds), then byte by byte.
+int32_t plaincaserunend(const uint8_t* t, int32_t p, int32_t n) {
+  constexpr uint64_t ones = 0x0101010101010101u, tops = 0x80 * ones;
+  auto haszerobyte = [](uint64_t v) { return ((v - ones) & ~v & tops) != 0; };
+  for (; n - p >= 8; p += 8) {
+    uint64_t w;
+    std::memcpy(&w, t + p, sizeof w);
+    if ((w & tops) || haszerobyte(w ^ ('{' * ones)) || haszerobyte(w ^ ('}' * ones))) break;
+  }
+  while (p < n && isplaincasebyte(t[p])) p++;
+  return p;
+}
+
+// Converts the plain bytes (isplaincasebyte) of exbuf from P, at brace level
+// 0, as the byte-by-byte walk below would; returns the first other position.
+// Titles are mostly such runs: found and lowered a word at a time, and
+// walked with the buffer and its length in locals (not reread after each
+// byte stored), they took change.case$ to half what it cost.
+int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
+  uint8_t* const t = buf().exbuf;
+  const int32_t n = interp().exbuflength;
+  const int32_t from = p;
+  switch (type) {
+    case convert_lower:
+      p = plaincaserunend(t, p, n);
+      zlowercase(t, from, p - from);
+      return p;
+    case convert_upper:
+      p = plaincaserunend(t, p, n);
+      zuppercase(t, from, p - from);
+      return p;
+    case convert_title:
+      for (; p < n && isplaincasebyte(t[p]); p++) {
+        const uint8_t c = t[p];
+        // the first character, and one after a colon and white space, keep their case
+        if (p > 0 && !(prevcolon && iswhite(t[p - 1]))) t[p] = lowerbyte(c);
+        if (c == ':') prevcolon = true;
+        else if (!iswhite(c)) prevcolon = false;
+      }
+      return p;
+    case convert_invalid:
+      return plaincaserunend(t, p, n);
+    default:
+      caseconversionconfusion();
+  }
+}
+
+// The next brace of exbuf from P, or its end: inside braces nothing but the
+// braces themselves matters to change.case$.
+int32_t nextbrace(int32_t p) {
+  const uint8_t* const t = buf().exbuf;
+  const int32_t n = interp().exbuflength;
+  while (p < n && t[p] != '{' && t[p] != '}') p++;
+  return p;
+}
+
 // The main walk of change.case$ over exbuf, for operand string S.
 void changecasewalk(int32_t s, int32_t type) {
   interp().bracelevel = 0;
   bool prevcolon = false;
   int32_t p = 0;
   while (p < interp().exbuflength) {
+    p = interp().bracelevel == 0 ? changeplaincase(p, type, prevcolon) : nextbrace(p);
+    if (p == interp().exbuflength) break;
     uint8_t c = buf().exbuf[p];
     // in titles the first character, and one after a colon and white space, keep their case
     bool keepcase = p == 0 || (prevcolon && iswhite(buf().exbuf[p - 1]));
@@ -180,6 +260,23 @@ void changecasewalk(int32_t s, int32_t type) {
 }
 
 bool isletterordigit(uint8_t c) { return lexclass[c] == lexalpha || lexclass[c] == lexdigit; }
+
+// What purify$ keeps of each byte outside special characters: letters and
+// digits as they are, white space and separators as a space, 0 for a byte
+// it drops (or treats as a brace). One table lookup a byte instead of a
+// chain of class tests.
+const std::array<uint8_t, 256>& purifiedbytes() {
+  static const std::array<uint8_t, 256> table = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 1; c < 256; c++) {
+      const uint8_t cl = lexclass[c];
+      if (cl == lexwhite || cl == lexsep) t[c] = ' ';
+      else if (cl == lexalpha || cl == lexdigit) t[c] = static_cast<uint8_t>(c);
+    }
+    return t;
+  }();
+  return table;
+}
 
 // Purifies the special character whose first backslash is at P (LEVEL 1),
 // writing what stays at Q; returns the position after it.
@@ -332,17 +429,20 @@ void xpurify() {
   }
   interp().exbuflength = 0;
   zaddbufpool(s);
+  // The buffer and its length are held in locals: the special characters'
+  // walk changes neither, and with them reread after each byte stored the
+  // loop cost twice as much.
+  uint8_t* const t = buf().exbuf;
+  const int32_t n = interp().exbuflength;
+  const std::array<uint8_t, 256>& kept = purifiedbytes();
   int32_t level = 0, q = 0, p = 0;
-  while (p < interp().exbuflength) {
-    uint8_t c = buf().exbuf[p++];
-    uint8_t cl = lexclass[c];
-    if (cl == lexwhite || cl == lexsep) {
-      buf().exbuf[q++] = ' ';
-    } else if (cl == lexalpha || cl == lexdigit) {
-      buf().exbuf[q++] = c;
+  while (p < n) {
+    uint8_t c = t[p++];
+    if (kept[c] != 0) {
+      t[q++] = kept[c];
     } else if (c == '{') {
       level++;
-      if (level == 1 && p < interp().exbuflength && buf().exbuf[p] == '\\') p = purifyspecialchar(p, q, level);
+      if (level == 1 && p < n && t[p] == '\\') p = purifyspecialchar(p, q, level);
     } else if (c == '}') {
       if (level > 0) level--;
     }
@@ -520,16 +620,16 @@ void xiskanjistr() {
   }
   // A two-byte character counts unless it stands for a letter or sign of
   // another script that the run keeps in an extra cell (é, a dash, a byte).
-  int32_t found = 0;
+  // The first one that counts decides.
   const uint8_t* text = pool().strpool;
   const int32_t end = pool().strstart[s + 1];
-  for (int32_t k = pool().strstart[s]; k < end; k++) {
-    if (text[k] < 0x80) continue;
-    if (k + 1 < end && !cell_is_cjk(kanji().cells, text[k] * 256 + text[k + 1])) {
-      k++;
-      continue;
+  int32_t found = 0;
+  for (int32_t k = firsthighbyte(text, pool().strstart[s], end); k < end; k = firsthighbyte(text, k, end)) {
+    if (k + 1 == end || cell_is_cjk(kanji().cells, text[k] * 256 + text[k + 1])) {
+      found = 1;
+      break;
     }
-    found = 1;
+    k += 2;
   }
   zpushlitstk(found, litkind_int);
 }

@@ -232,6 +232,36 @@ TEST(StringPool, CaseChangesTouchOnlyAsciiLetters) {
   EXPECT_EQ(0, memcmp(text, upper, sizeof text));
 }
 
+// Keys are lowered a word at a time, in place or into another buffer: texts
+// of every length around the word sizes, the bytes next to the capitals, and
+// a byte above 127 in a later word.
+TEST(StringPool, LoweringByWordsMatchesTheByteRule) {
+  kessari_test::fresh_run();
+  const struct {
+    std::string text, lowered;
+  } cases[] = {
+      {"", ""},
+      {"A", "a"},
+      {"\x7f@Z", "\x7f@z"},
+      {"ABCD", "abcd"},
+      {"ABCDEFG", "abcdefg"},
+      {"@AZ[`az{", "@az[`az{"},
+      {"KEY0000123", "key0000123"},
+      {"ABCDEFGHIJKLMNOPQRS", "abcdefghijklmnopqrs"},
+      {"ABCDEFGH\xA4\xA2IJ", "abcdefgh\xA4\xA2ij"},
+      {"AB\xC1\xDA", "ab\xC1\xDA"},
+  };
+  for (const auto& c : cases) {
+    std::string t = "XY" + c.text + "Z";
+    zlowercase(reinterpret_cast<uint8_t*>(t.data()), 2, static_cast<int32_t>(c.text.size()));
+    EXPECT_EQ(t, "XY" + c.lowered + "Z") << c.text;
+    std::string copy(c.text.size() + 2, '#');
+    zlowercasecopy(reinterpret_cast<uint8_t*>(copy.data()) + 1, reinterpret_cast<const uint8_t*>(c.text.data()),
+                   static_cast<int32_t>(c.text.size()));
+    EXPECT_EQ(copy, "#" + c.lowered + "#") << c.text;
+  }
+}
+
 TEST(StringPool, FileNamesFromStrings) {
   kessari_test::fresh_run();
   int32_t s = kessari_test::string_of("refs", hclass_dbfile);

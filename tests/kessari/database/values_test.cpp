@@ -33,6 +33,13 @@ TEST(Values, EntryFieldTexts) {
       {"{outer {Inner {deep}} text}", "outer {Inner {deep}} text"},
       {"{x} # MAC # \"y\"", "x second one y"},
       {"007 # {x}", "007x"},
+      // single spaces next to braces, quotes, tabs and line ends
+      {"{a b {c d} e}", "a b {c d} e"},
+      {"\"a b \"", "a b"},
+      {"{a\tb \r c}", "a b c"},
+      {"{x {y }}", "x {y }"},
+      {"{a \n b}", "a b"},
+      {"{ab{}cd}", "ab{}cd"},
   };
   start();
   std::string text = "@string{mac = \"first\"}\n@STRING{MAC = { second  one }}\n";
@@ -131,6 +138,19 @@ TEST(Values, LengthLimit) {
       EXPECT_EQ(kessari::msg().history, kessari::histerror);
     }
   }
+}
+
+// The buffers grow in the middle of a line's run of plain bytes, and the
+// value goes on over the next line, whose braces still count.
+TEST(Values, GrowingInARunThatEndsTheLine) {
+  start();
+  cite("k");
+  const std::string first(1500, 'a'), second(1600, 'b');
+  bib("a", "@article{k, title = {" + first + "\n" + second + "\nx}, year = {y}}\n");
+  read();
+  EXPECT_EQ(field(0, "title"), first + " " + second + " x");
+  EXPECT_EQ(field(0, "year"), "y");
+  EXPECT_EQ(kessari::msg().history, kessari::histclean);
 }
 
 TEST(Values, TwentyOnePreamblesGrowTheFileTables) {

@@ -88,6 +88,10 @@ TEST(ChangeCase, ConvertsByRule) {
       // a first byte with nothing after it, at the very end
       {"AB\xC6", "t", "Ab\xC6"},
       {"ab\xC6", "u", "AB\xC6"},
+      // plain runs longer than a word, ended by a brace or a two-byte character
+      {"ABCDEFGH{IJ}KLMNOPQRSTUVWX", "l", "abcdefgh{IJ}klmnopqrstuvwx"},
+      {"ABCDEFGHIJKLMNOP" + euc("日") + "QRSTUVWXYZ", "l", "abcdefghijklmnop" + euc("日") + "qrstuvwxyz"},
+      {"abcdefghijklm{no}pqrstuvwxyz", "u", "ABCDEFGHIJKLM{no}PQRSTUVWXYZ"},
   };
   for (const row& c : rows) {
     outcome r = run_builtin(xchangecase, {tmp(c.input), str(c.conversion)});
@@ -348,7 +352,13 @@ TEST(Width, UnbalancedBracesWarnAndStillCount) {
 }
 
 TEST(IsKanjiStr, AnyHighByte) {
-  const std::pair<std::string, int32_t> cases[] = {{"abc", 0}, {"", 0}, {"a" + euc("日"), 1}, {"\x80", 1}};
+  const std::pair<std::string, int32_t> cases[] = {{"abc", 0},
+                                                   {"", 0},
+                                                   {"a" + euc("日"), 1},
+                                                   {"\x80", 1},
+                                                   {"abcdefghijklmnopq", 0},
+                                                   {"abcdefghijklmno" + euc("日"), 1},
+                                                   {"abcdefgh\x80", 1}};
   for (const auto& [input, expected] : cases) expect_integer_result(xiskanjistr, input, expected);
   outcome r = run_builtin(xiskanjistr, {num(1)});
   EXPECT_EQ(r.value, 0);
