@@ -66,12 +66,8 @@ void xpop() {
 
 void xskip() {}
 
-struct builtinentry {
-  const char* name;
-  void (*run)();
-};
+}  // namespace
 
-// Indexed by builtinnumber.
 const builtinentry builtins[] = {
     {"=", xequals},
     {">", xgreaterthan},
@@ -113,11 +109,5 @@ const builtinentry builtins[] = {
     {"is.kanji.str$", xiskanjistr},
 };
 static_assert(sizeof builtins / sizeof builtins[0] == numbuiltins);
-
-}  // namespace
-
-void executebuiltin(int32_t n) { builtins[n].run(); }
-
-const char* builtinname(int32_t n) { return builtins[n].name; }
 
 }  // namespace kessari

@@ -19,10 +19,17 @@ enum builtinnumber : int32_t {
     numbuiltins,
 };
 
+struct builtinentry {
+  const char* name;  // in the style language
+  void (*run)();
+};
+// Indexed by builtinnumber.
+extern const builtinentry builtins[numbuiltins];
+
 // Runs built-in number N (0..numbuiltins-1); the engine counts the call.
-void executebuiltin(int32_t n);
+inline void executebuiltin(int32_t n) { builtins[n].run(); }
 // The name of built-in N in the style language.
-const char* builtinname(int32_t n);
+inline const char* builtinname(int32_t n) { return builtins[n].name; }
 
 void xequals();        // =
 void xgreaterthan();   // >

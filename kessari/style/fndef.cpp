@@ -13,6 +13,7 @@
 #include "kessari/core/scan.h"
 #include "kessari/core/settings.h"
 #include "kessari/core/tables.h"
+#include "kessari/interp/builtins.h"
 #include "kessari/style/bstcommands.h"
 #include "kessari/style/bststeps.h"
 #include "kessari/style/stylestate.h"
@@ -166,6 +167,51 @@ static void readtoken(singlefn& fn) {
   }
 }
 
+runitem runitemof(int32_t loc) {
+  const poolstate& p = pool();
+  const int32_t v = p.hashvalue[loc];
+  switch (p.fnclass[loc]) {
+    case fclass_builtin:
+      return {v >= 0 && v < numbuiltins ? runop::builtin : runop::badbuiltin, v, 0};
+    case fclass_wizard: return {runop::wizard, loc, 0};
+    case fclass_intliteral: return {runop::pushint, v, 0};
+    case fclass_strliteral: return {runop::pushstr, p.hashstr[loc], 0};
+    case fclass_field: return {runop::field, v, p.hashstr[loc]};
+    case fclass_intentryvar: return {runop::intentry, v, 0};
+    case fclass_strentryvar: return {runop::strentry, v, 0};
+    case fclass_intglobalvar: return {runop::intglobal, loc, 0};
+    case fclass_strglobalvar: return {runop::strglobal, v, 0};
+    default: return {runop::badclass, loc, 0};
+  }
+}
+
+// "'then 'else if$" (the quoted functions' second items are the pushes' pairs,
+// so the if$ is four items on).
+static bool isquotedif(const std::vector<runitem>& run, int32_t i) {
+  return run[i].op == runop::pushfn && run[i + 2].op == runop::pushfn && run[i + 4].op == runop::builtin &&
+         run[i + 4].a == bi_if;
+}
+
+// The running forms of items FROM .. wizdefptr - 1.
+static void makerunitems(int32_t from) {
+  std::vector<runitem>& run = style().runitems;
+  run.resize(static_cast<size_t>(style().wizdefptr));
+  for (int32_t i = from; i < style().wizdefptr; ++i) {
+    const int32_t item = style().wizfunctions[i];
+    if (item == bodyend()) {
+      run[i] = {};
+    } else if (item == quotemarker) {
+      run[i] = {runop::pushfn, style().wizfunctions[i + 1], 0};
+      run[i + 1] = runitemof(style().wizfunctions[i + 1]);
+      ++i;
+    } else {
+      run[i] = runitemof(item);
+    }
+  }
+  for (int32_t i = from; i < style().wizdefptr; i += run[i].op == runop::pushfn || run[i].op == runop::quotedif ? 2 : 1)
+    if (isquotedif(run, i)) run[i].op = runop::quotedif;
+}
+
 // Copies a finished body into the store, growing it step by step until the
 // body fits (one step unless a single body may hold more than a step).
 static void bindbody(int32_t fnhashloc, const singlefn& fn) {
@@ -179,6 +225,7 @@ static void bindbody(int32_t fnhashloc, const singlefn& fn) {
   pool().hashvalue[fnhashloc] = style().wizdefptr;
   for (int32_t i = 0; i < n; ++i) style().wizfunctions[style().wizdefptr + i] = fn.items[i];
   style().wizdefptr += n;
+  makerunitems(style().wizdefptr - n);
   for (int32_t loc : style().unboundatstart)
     if (pool().fnclass[loc] == fclass_wizard && pool().hashvalue[loc] == 0) pool().hashvalue[loc] = style().wizdefptr - 1;
   style().unboundatstart.clear();
@@ -192,6 +239,7 @@ void bindemptybody(int32_t fnhashloc) {
     return;
   }
   style().wizfunctions[0] = bodyend();
+  style().runitems.assign(1, runitem{});
   pool().hashvalue[fnhashloc] = 0;
   style().unboundatstart.push_back(fnhashloc);
 }

@@ -28,6 +28,16 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // FUNCTION command failed is given an empty body (it points at a lone
 // bodyend), so running it does nothing.
 
+// Each stored item also has its running form in `runitems` (stylestate.h), at
+// the same index, made as the body is stored: a location's class and value
+// are fixed once its name is declared (only an integer global's value and a
+// wizard-defined body's start change later, and those are read as they run),
+// so the interpreter need not look them up item by item. A quotemarker's
+// pair becomes one runop::pushfn item followed by the pair's second item.
+
+// The running form of hash location LOC as it stands now.
+runitem runitemof(int32_t loc);
+
 // Compiles the body that starts at the scan position (just after its "{") up
 // to and including the matching "}", and binds it to FNHASHLOC.
 void zscanfndef(int32_t fnhashloc);

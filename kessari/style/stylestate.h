@@ -15,6 +15,32 @@ inline constexpr int32_t default_wizfnspace = 0;  // compiled function bodies
 inline constexpr int32_t wizfngrowth = 3400;
 inline constexpr int32_t default_singlefnspace = 100;  // items of one function definition
 
+// What running one body item does, fixed when its body is compiled (see
+// fndef.h): the interpreter then walks these instead of looking each hash
+// location's class and value up again.
+enum class runop : uint8_t {
+  end,        // end of the body
+  pushfn,     // push location A as a function literal; the next item belongs to it
+  quotedif,   // a pushfn, a second pushfn, then if$: the three run as one (see execute.cpp)
+  builtin,    // built-in number A
+  wizard,     // the body of location A (its start read when it runs)
+  pushint,    // push integer A
+  pushstr,    // push string A
+  intglobal,  // push the value of integer global variable at location A
+  strglobal,  // push string global variable A
+  field,      // push field A of the current entry; B names it when missing
+  intentry,   // push integer entry variable A of the current entry
+  strentry,   // push string entry variable A of the current entry
+  badclass,   // a location of no known class (a confusion when run)
+  badbuiltin, // a built-in number out of range (a confusion when run)
+};
+
+struct runitem {
+  runop op = runop::end;
+  int32_t a = 0;
+  int32_t b = 0;
+};
+
 struct stylestate : tableowner {
   int32_t wizfnspace = default_wizfnspace;
   int32_t singlefnspace = default_singlefnspace;
@@ -28,6 +54,7 @@ struct stylestate : tableowner {
   int32_t numentstrs = 0;           // string entry variables; "sort.key$" is slot 0
   int32_t numglbstrs = 0;           // string global variables, at most maxglobstrs
   int32_t* wizfunctions = nullptr;  // compiled bodies, wizfnspace + 1 hash locations
+  std::vector<runitem> runitems;    // runitems[i] runs wizfunctions[i], i < max(wizdefptr, 1)
   int32_t wizdefptr = 0;            // next free slot of wizfunctions
   int32_t implfnnum = 0;            // implicit functions so far
 
