@@ -108,56 +108,95 @@ static void runbodyatlimit(const runitem* it) {
 }
 
 // "'then 'else if$" run as one item: the two pushes and if$'s pops of them
-// cancel out, so only the condition is popped and the branch's running form
+// cancel out, so only the condition is popped, and the branch's running form
 // (the pushes' pair items) runs straight away, as if$ would run it. The if$
 // is counted as run. Near the literal stack's end the pushes would grow it
 // (which the log reports), so there the items run one by one.
-static void runquotedif(const runitem* it) {
-  interpstate& in = interp();
-  in.executioncount[bi_if]++;
+// The branch chosen, or null when the condition is of the wrong kind.
+static const runitem* quotedifbranch(const runitem* item) {
+  interp().executioncount[bi_if]++;
   int32_t cond = 0;
   uint8_t kind;
   popoperand(cond, kind);
-  if (!haskind(cond, kind, litkind_int)) return;
+  if (!haskind(cond, kind, litkind_int)) return nullptr;
+  return cond > 0 ? item + 1 : item + 3;
+}
+
+// A function run by a built-in: one level deeper than the built-in.
+static void runnested(const runitem& fn) {
+  interpstate& in = interp();
   if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
   in.fndepth++;
-  runitemop(cond > 0 ? it[1] : it[3]);
+  runitemop(fn);
   in.fndepth--;
 }
 
+static const runitem* bodyof(int32_t loc) { return style().runitems.data() + pool().hashvalue[loc]; }
+
 // Every item of a body is one nested run (a literal's push too, a quoted
-// function's not), so all of them run one deeper than the body; the depth is
-// checked once for the body instead of once per item, and each item is taken
-// from its running form (fndef.h) with one load and one dispatch. The store of
-// bodies does not move while a body runs (functions are compiled before any
-// runs), so a pointer into it stays good.
+// function's not), so all of them run one deeper than the body: the depth is
+// raised and checked once for the body instead of once per item. False when
+// the body is entered at the greatest depth, and so stops at its first item
+// other than a quoted function.
+static bool enterbody(const runitem* body) {
+  interpstate& in = interp();
+  if (in.fndepth == in.maxfndepth) {
+    runbodyatlimit(body);
+    return false;
+  }
+  in.fndepth++;
+  return true;
+}
+
+// Each item is taken from its running form (fndef.h) with one load and one
+// dispatch. A function run by the last item of a body (its tail) is walked
+// in the same loop instead of in a nested one, at the depth it would have
+// there; when it ends, so do all the bodies it was the tail of, and the depth
+// is back where it was. The store of bodies does not move while a body runs
+// (functions are compiled before any runs), so pointers into it stay good.
 static void runbody(int32_t start) {
   interpstate& in = interp();
-  const runitem* it = style().runitems.data() + start;
   const int32_t depth = in.fndepth;
-  if (depth == in.maxfndepth) {
-    runbodyatlimit(it);
-    return;
-  }
-  in.fndepth = depth + 1;
-  for (;; ++it) {
-    switch (it->op) {
+  const runitem* it = style().runitems.data() + start;
+  if (!enterbody(it)) return;
+  for (;;) {
+    const runitem* item = it++;
+    switch (item->op) {
       case runop::end:
         in.fndepth = depth;
         return;
       case runop::quotedif:
         if (in.litstkptr + 1 < in.litstksize) {
-          runquotedif(it);
-          it += 4;
-          break;
+          it = item + 5;
+          const runitem* branch = quotedifbranch(item);
+          if (!branch) break;
+          if (it->op != runop::end || branch->op != runop::wizard) {
+            runnested(*branch);
+            break;
+          }
+          if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
+          in.fndepth++;
+          it = bodyof(branch->a);
+          if (enterbody(it)) break;
+          in.fndepth = depth;
+          return;
         }
         [[fallthrough]];
       case runop::pushfn:
-        zpushlitstk(it->a, litkind_fn);
+        zpushlitstk(item->a, litkind_fn);
         ++it;
         break;
+      case runop::wizard:
+        if (it->op != runop::end) {
+          runbody(pool().hashvalue[item->a]);
+          break;
+        }
+        it = bodyof(item->a);
+        if (enterbody(it)) break;
+        in.fndepth = depth;
+        return;
       default:
-        runitemop(*it);
+        runitemop(*item);
         break;
     }
   }
