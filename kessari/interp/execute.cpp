@@ -50,54 +50,11 @@ static void pushstrglobalvar(int32_t k) {
   zpushlitstk(makestringof(row, interp().glbstrend[k]), litkind_str);
 }
 
-static void runbody(int32_t start);
-
-// Runs one item other than runop::end and runop::pushfn, with the function-call
-// depth already counted for it.
-[[gnu::always_inline]] static inline void runitemop(const runitem& it) {
-  switch (it.op) {
-    case runop::builtin:
-      interp().executioncount[it.a]++;
-      executebuiltin(it.a);
-      break;
-    case runop::wizard:
-      runbody(pool().hashvalue[it.a]);
-      break;
-    case runop::pushint:
-      zpushlitstk(it.a, litkind_int);
-      break;
-    case runop::pushstr:
-      zpushlitstk(it.a, litkind_str);
-      break;
-    case runop::intglobal:
-      zpushlitstk(pool().hashvalue[it.a], litkind_int);
-      break;
-    case runop::strglobal:
-      pushstrglobalvar(it.a);
-      break;
-    case runop::field:
-      if (!interp().messwithentries)
-        bstcantmesswithentriesprint();
-      else
-        pushfield(it.a, it.b);
-      break;
-    case runop::intentry:
-      if (!interp().messwithentries)
-        bstcantmesswithentriesprint();
-      else
-        zpushlitstk(db().entryints[aux().citeptr * style().numentints + it.a], litkind_int);
-      break;
-    case runop::strentry:
-      if (!interp().messwithentries)
-        bstcantmesswithentriesprint();
-      else
-        pushstrentryvar(it.a);
-      break;
-    case runop::badbuiltin:
-      confusionstop("Unknown built-in function");
-    default:
-      confusionstop("Unknown function class");
-  }
+// Entry data is only there while ITERATE or REVERSE runs.
+static bool entrydatahere() {
+  if (interp().messwithentries) return true;
+  bstcantmesswithentriesprint();
+  return false;
 }
 
 // A body entered at the greatest depth: its quoted functions are pushed, and
@@ -106,32 +63,6 @@ static void runbodyatlimit(const runitem* it) {
   for (; it->op == runop::pushfn || it->op == runop::quotedif; it += 2) zpushlitstk(it->a, litkind_fn);
   if (it->op != runop::end) overflowstop("function-call depth ", interp().maxfndepth);
 }
-
-// "'then 'else if$" run as one item: the two pushes and if$'s pops of them
-// cancel out, so only the condition is popped, and the branch's running form
-// (the pushes' pair items) runs straight away, as if$ would run it. The if$
-// is counted as run. Near the literal stack's end the pushes would grow it
-// (which the log reports), so there the items run one by one.
-// The branch chosen, or null when the condition is of the wrong kind.
-static const runitem* quotedifbranch(const runitem* item) {
-  interp().executioncount[bi_if]++;
-  int32_t cond = 0;
-  uint8_t kind;
-  popoperand(cond, kind);
-  if (!haskind(cond, kind, litkind_int)) return nullptr;
-  return cond > 0 ? item + 1 : item + 3;
-}
-
-// A function run by a built-in: one level deeper than the built-in.
-static void runnested(const runitem& fn) {
-  interpstate& in = interp();
-  if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
-  in.fndepth++;
-  runitemop(fn);
-  in.fndepth--;
-}
-
-static const runitem* bodyof(int32_t loc) { return style().runitems.data() + pool().hashvalue[loc]; }
 
 // Every item of a body is one nested run (a literal's push too, a quoted
 // function's not), so all of them run one deeper than the body: the depth is
@@ -148,19 +79,54 @@ static bool enterbody(const runitem* body) {
   return true;
 }
 
-// Each item is taken from its running form (fndef.h) with one load and one
-// dispatch. A function run by the last item of a body (its tail) is walked
-// in the same loop instead of in a nested one, at the depth it would have
-// there; when it ends, so do all the bodies it was the tail of, and the depth
-// is back where it was. The store of bodies does not move while a body runs
-// (functions are compiled before any runs), so pointers into it stay good.
-static void runbody(int32_t start) {
+static const runitem* bodyof(int32_t loc) { return style().runitems.data() + pool().hashvalue[loc]; }
+
+// "'then 'else if$" run as one item: the two pushes and if$'s pops of them
+// cancel out, so only the condition is popped, and the branch's running form
+// (the pushes' pair items) runs straight away, as if$ would run it. The if$
+// is counted as run. Near the literal stack's end the pushes would grow it
+// (which the log reports), so there the items run one by one.
+// The branch chosen, or null when the condition is of the wrong kind.
+static const runitem* quotedifbranch(const runitem* item) {
+  interp().executioncount[bi_if]++;
+  int32_t cond = 0;
+  uint8_t kind;
+  popoperand(cond, kind);
+  if (!haskind(cond, kind, litkind_int)) return nullptr;
+  return cond > 0 ? item + 1 : item + 3;
+}
+
+static void runalone(const runitem& item);
+
+// A function run by a built-in: one level deeper than the built-in.
+static void runnested(const runitem& fn) {
   interpstate& in = interp();
-  const int32_t depth = in.fndepth;
-  const runitem* it = style().runitems.data() + start;
-  if (!enterbody(it)) return;
+  if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
+  in.fndepth++;
+  runalone(fn);
+  in.fndepth--;
+}
+
+// Walks the items from IT to their body's end, each taken from its running
+// form (fndef.h) with one load and one dispatch, and then sets the depth back
+// to DEPTH. A function run by the last item of a body (its tail) is walked
+// in the same loop instead of in a nested one, at the depth it would have
+// there; when it ends, so do all the bodies it was the tail of. The store of
+// bodies does not move while a body runs (functions are compiled before any
+// runs), so pointers into it stay good.
+static void runitems(const runitem* it, int32_t depth) {
+  interpstate& in = interp();
   for (;;) {
     const runitem* item = it++;
+    if (item->op == runop::builtin) {
+      in.executioncount[item->a]++;
+      executebuiltin(item->a);
+      continue;
+    }
+    if (item->op == runop::end) {
+      in.fndepth = depth;
+      return;
+    }
     switch (item->op) {
       case runop::end:
         in.fndepth = depth;
@@ -186,20 +152,55 @@ static void runbody(int32_t start) {
         zpushlitstk(item->a, litkind_fn);
         ++it;
         break;
-      case runop::wizard:
+      case runop::builtin:
+        in.executioncount[item->a]++;
+        executebuiltin(item->a);
+        break;
+      case runop::wizard: {
+        const runitem* body = bodyof(item->a);
         if (it->op != runop::end) {
-          runbody(pool().hashvalue[item->a]);
+          if (enterbody(body)) runitems(body, in.fndepth - 1);
           break;
         }
-        it = bodyof(item->a);
+        it = body;
         if (enterbody(it)) break;
         in.fndepth = depth;
         return;
-      default:
-        runitemop(*item);
+      }
+      case runop::pushint:
+        zpushlitstk(item->a, litkind_int);
         break;
+      case runop::pushstr:
+        zpushlitstk(item->a, litkind_str);
+        break;
+      case runop::intglobal:
+        zpushlitstk(pool().hashvalue[item->a], litkind_int);
+        break;
+      case runop::strglobal:
+        pushstrglobalvar(item->a);
+        break;
+      case runop::field:
+        if (entrydatahere()) pushfield(item->a, item->b);
+        break;
+      case runop::intentry:
+        if (entrydatahere()) zpushlitstk(db().entryints[aux().citeptr * style().numentints + item->a], litkind_int);
+        break;
+      case runop::strentry:
+        if (entrydatahere()) pushstrentryvar(item->a);
+        break;
+      case runop::badbuiltin:
+        confusionstop("Unknown built-in function");
+      default:
+        confusionstop("Unknown function class");
     }
   }
+}
+
+// One item run on its own, its depth counted already: walked as the only
+// item of a body (the tail of it), so one loop holds every kind of item.
+static void runalone(const runitem& item) {
+  const runitem alone[] = {item, runitem{}};
+  runitems(alone, interp().fndepth);
 }
 
 void zexecutefn(int32_t exfnloc) {
@@ -209,12 +210,13 @@ void zexecutefn(int32_t exfnloc) {
   const poolstate& p = pool();
   const uint8_t c = p.fnclass[exfnloc];
   if (c == fclass_wizard) {
-    runbody(p.hashvalue[exfnloc]);
+    const runitem* body = bodyof(exfnloc);
+    if (enterbody(body)) runitems(body, in.fndepth - 1);
   } else if (c == fclass_builtin && p.hashvalue[exfnloc] >= 0 && p.hashvalue[exfnloc] < numbuiltins) {
     in.executioncount[p.hashvalue[exfnloc]]++;
     executebuiltin(p.hashvalue[exfnloc]);
   } else {
-    runitemop(runitemof(exfnloc));
+    runalone(runitemof(exfnloc));
   }
   in.fndepth--;
 }
