@@ -59,7 +59,7 @@ static bool entrydatahere() {
 
 // A body entered at the greatest depth: its quoted functions are pushed, and
 // the first other item stops the run, as running it would pass the depth.
-static void runbodyatlimit(const runitem* it) {
+[[gnu::noinline]] static void runbodyatlimit(const runitem* it) {
   for (; it->op == runop::pushfn || it->op == runop::quotedif; it += 2) zpushlitstk(it->a, litkind_fn);
   if (it->op != runop::end) overflowstop("function-call depth ", interp().maxfndepth);
 }
@@ -69,7 +69,7 @@ static void runbodyatlimit(const runitem* it) {
 // raised and checked once for the body instead of once per item. False when
 // the body is entered at the greatest depth, and so stops at its first item
 // other than a quoted function.
-static bool enterbody(const runitem* body) {
+static inline bool enterbody(const runitem* body) {
   interpstate& in = interp();
   if (in.fndepth == in.maxfndepth) {
     runbodyatlimit(body);
@@ -118,6 +118,9 @@ static void runitems(const runitem* it, int32_t depth) {
   interpstate& in = interp();
   for (;;) {
     const runitem* item = it++;
+    // Built-ins (a third of the items) and body ends are told apart by tests
+    // of their own before the jump for the rest: with all in one jump the
+    // runs took about 5 % longer (bench/NOTES.md).
     if (item->op == runop::builtin) {
       in.executioncount[item->a]++;
       executebuiltin(item->a);
