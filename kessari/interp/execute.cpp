@@ -131,9 +131,6 @@ static void runitems(const runitem* it, int32_t depth) {
       return;
     }
     switch (item->op) {
-      case runop::end:
-        in.fndepth = depth;
-        return;
       case runop::quotedif:
         if (in.litstkptr + 1 < in.litstksize) {
           it = item + 5;
@@ -154,10 +151,6 @@ static void runitems(const runitem* it, int32_t depth) {
       case runop::pushfn:
         zpushlitstk(item->a, litkind_fn);
         ++it;
-        break;
-      case runop::builtin:
-        in.executioncount[item->a]++;
-        executebuiltin(item->a);
         break;
       case runop::wizard: {
         const runitem* body = bodyof(item->a);

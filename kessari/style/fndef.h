@@ -33,7 +33,9 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // are fixed once its name is declared (only an integer global's value and a
 // wizard-defined body's start change later, and those are read as they run),
 // so the interpreter need not look them up item by item. A quotemarker's
-// pair becomes one runop::pushfn item followed by the pair's second item.
+// pair becomes one runop::pushfn item followed by the running form of the
+// pair's second item; a pushfn that begins "'then 'else if$" becomes
+// runop::quotedif.
 
 // The running form of hash location LOC as it stands now.
 runitem runitemof(int32_t loc);
