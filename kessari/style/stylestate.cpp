@@ -8,7 +8,12 @@
 
 namespace kessari {
 
-void allocatewizfunctions() { style().wizfunctions = sizetable(style().wizfunctions, style().wizfnspace); }
+// The running forms start as one end item, which the first body stored
+// replaces (as it does slot 0 of the store).
+void allocatewizfunctions() {
+  style().wizfunctions = sizetable(style().wizfunctions, style().wizfnspace);
+  style().runitems.assign(1, runitem{});
+}
 
 stylestate::~stylestate() { std::free(wizfunctions); }
 

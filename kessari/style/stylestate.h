@@ -54,7 +54,7 @@ struct stylestate : tableowner {
   int32_t numentstrs = 0;           // string entry variables; "sort.key$" is slot 0
   int32_t numglbstrs = 0;           // string global variables, at most maxglobstrs
   int32_t* wizfunctions = nullptr;  // compiled bodies, wizfnspace + 1 hash locations
-  std::vector<runitem> runitems;    // runitems[i] runs wizfunctions[i], i < max(wizdefptr, 1)
+  std::vector<runitem> runitems;    // runitems[i] runs wizfunctions[i] (fndef.h); at least one
   int32_t wizdefptr = 0;            // next free slot of wizfunctions
   int32_t implfnnum = 0;            // implicit functions so far
 
