@@ -1,6 +1,7 @@
 // Running a hash location by its function class: built-ins are counted and
-// dispatched, wizard-defined bodies are walked item by item, literals and
-// variables are pushed. Also the start and the end-of-run check of a command.
+// dispatched, wizard-defined bodies are walked item by item in their running
+// form (fndef.h), literals and variables are pushed. Also the start and the
+// end-of-run check of a command.
 #include "kessari/interp/execute.h"
 
 #include <cstring>

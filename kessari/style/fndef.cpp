@@ -1,6 +1,7 @@
 // The FUNCTION body compiler: one pass over the tokens of a body, each turned
 // into a hash location, collected per nesting level and copied into
-// `wizfunctions` once the level's closing brace is reached.
+// `wizfunctions` once the level's closing brace is reached, where each item
+// also gets its running form (`runitems`).
 #include "kessari/style/fndef.h"
 
 #include <vector>
