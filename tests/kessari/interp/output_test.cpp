@@ -121,6 +121,24 @@ TEST(OutputBuffer, MoreThanItsSetSizePendingStopsTheRun) {
   EXPECT_EQ(bbl_text(), rep(3000, 'a') + "\n");
 }
 
+// Printable ASCII goes out in runs found eight bytes at a time: any other
+// byte, at any place of a stretch longer than two words, is written on its
+// own as the printing table makes it (a control byte or 127 as a space,
+// 128..159 less 128, ESC and the bytes of two-byte text as they are).
+TEST(OutputBuffer, OtherBytesAnywhereInAWordAreWrittenOnTheirOwn) {
+  const std::string stretch = alphabet(18);
+  const struct {
+    char byte, written;
+  } cases[] = {{'\x01', ' '}, {'\x1F', ' '}, {'\x7F', ' '}, {'\x1B', '\x1B'}, {'\x85', '\x05'}, {'\xA4', '\xA4'}};
+  for (const auto& c : cases)
+    for (size_t at = 0; at <= stretch.size(); at++) {
+      interp_test::fresh_command();
+      write(stretch.substr(0, at) + c.byte + stretch.substr(at));
+      outputbblline();
+      EXPECT_EQ(bbl_text(), stretch.substr(0, at) + c.written + stretch.substr(at) + "\n") << int(c.byte) << " at " << at;
+    }
+}
+
 // With the size not set the buffer grows for a word of any length.
 TEST(OutputBuffer, GrowsForALongWord) {
   interp_test::fresh_command();
