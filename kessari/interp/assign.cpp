@@ -69,12 +69,8 @@ void assignstrglobal(int32_t var, int32_t s) {
 
 }  // namespace
 
-void xgets() {
-  int32_t var = 0, value = 0;
-  uint8_t tvar, tvalue;
-  popoperand(var, tvar);
-  popoperand(value, tvalue);
-  if (!haskind(var, tvar, litkind_fn)) return;
+// VAR (a function literal, popped) gets VALUE of kind TVALUE.
+static void assign(int32_t var, int32_t value, uint8_t tvalue) {
   uint8_t cls = pool().fnclass[var];
   if (!interp().messwithentries && (cls == fclass_intentryvar || cls == fclass_strentryvar)) {
     bstcantmesswithentriesprint();
@@ -99,6 +95,21 @@ void xgets() {
       printtext(", a nonvariable function class");
       bstexwarnprint();
   }
+}
+
+void xgets() {
+  int32_t var = 0, value = 0;
+  uint8_t tvar, tvalue;
+  popoperand(var, tvar);
+  popoperand(value, tvalue);
+  if (haskind(var, tvar, litkind_fn)) assign(var, value, tvalue);
+}
+
+void assignquoted(int32_t var) {
+  int32_t value = 0;
+  uint8_t tvalue;
+  popoperand(value, tvalue);
+  assign(var, value, tvalue);
 }
 
 }  // namespace kessari

@@ -12,6 +12,7 @@
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
+#include "kessari/core/scan.h"
 #include "kessari/database/bibentries.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/builtins.h"
@@ -51,6 +52,39 @@ static void pushstrglobalvar(int32_t k) {
   zpushlitstk(makestringof(row, interp().glbstrend[k]), litkind_str);
 }
 
+// "s empty$" and "s "x" =" on a string global s run as one item each (made
+// in fndef.cpp): the push would copy s into the pool as a temporary that the
+// built-in pops at once, so the built-in reads s where it is instead. All
+// else the copy does stays: its room check (a pool that grows logs it at the
+// same point) and its string-table check. On all40k-numbered the two are
+// about one item in twenty (bench/NOTES.md has the figure).
+struct globaltext {
+  const uint8_t* bytes;
+  int32_t n;
+};
+
+static globaltext pushedglobal(int32_t k) {
+  const interpstate& in = interp();
+  poolstate& p = pool();
+  if (in.glbstrptr[k] > 0) {
+    const int32_t s = in.glbstrptr[k];
+    return {p.strpool + p.strstart[s], length(s)};
+  }
+  strroom(in.glbstrend[k]);
+  if (p.strptr == p.maxstrings) growstrings();
+  return {in.globalstrs + static_cast<size_t>(k) * (in.globstrsize + 1), in.glbstrend[k]};
+}
+
+static bool allwhite(globaltext t) {
+  for (int32_t i = 0; i < t.n; i++)
+    if (!iswhite(t.bytes[i])) return false;
+  return true;
+}
+
+static bool sametext(globaltext t, int32_t s) {
+  return t.n == length(s) && std::memcmp(t.bytes, pool().strpool + pool().strstart[s], static_cast<size_t>(t.n)) == 0;
+}
+
 // Entry data is only there while ITERATE or REVERSE runs.
 static bool entrydatahere() {
   if (interp().messwithentries) return true;
@@ -61,7 +95,8 @@ static bool entrydatahere() {
 // A body entered at the greatest depth: its quoted functions are pushed, and
 // the first other item stops the run, as running it would pass the depth.
 [[gnu::noinline]] static void runbodyatlimit(const runitem* it) {
-  for (; it->op == runop::pushfn || it->op == runop::quotedif; it += 2) zpushlitstk(it->a, litkind_fn);
+  for (; it->op == runop::pushfn || it->op == runop::quotedif || it->op == runop::quotedgets; it += 2)
+    zpushlitstk(it->a, litkind_fn);
   if (it->op != runop::end) overflowstop("function-call depth ", interp().maxfndepth);
 }
 
@@ -149,6 +184,18 @@ static void runitems(const runitem* it, int32_t depth) {
           return;
         }
         [[fallthrough]];
+      case runop::quotedgets:
+        // "'v :=" (a third of all quoted functions): the push of v and :='s
+        // pop of it cancel out, so only the value is popped. When that push
+        // would grow the literal stack (which the log reports), the two run
+        // one by one.
+        if (item->op == runop::quotedgets && in.litstkptr < in.litstksize) {
+          in.executioncount[bi_gets]++;
+          assignquoted(item->a);
+          it = item + 3;
+          break;
+        }
+        [[fallthrough]];
       case runop::pushfn:
         zpushlitstk(item->a, litkind_fn);
         ++it;
@@ -173,6 +220,23 @@ static void runitems(const runitem* it, int32_t depth) {
       case runop::intglobal:
         zpushlitstk(pool().hashvalue[item->a], litkind_int);
         break;
+      case runop::globempty: {
+        const bool white = allwhite(pushedglobal(item->a));
+        in.executioncount[bi_empty]++;
+        zpushlitstk(white ? 1 : 0, litkind_int);
+        ++it;
+        break;
+      }
+      case runop::globeqstr:
+        // The literal's push must not be the one that grows the stack.
+        if (in.litstkptr + 1 < in.litstksize) {
+          const bool same = sametext(pushedglobal(item->a), item[1].a);
+          in.executioncount[bi_equals]++;
+          zpushlitstk(same ? 1 : 0, litkind_int);
+          it = item + 3;
+          break;
+        }
+        [[fallthrough]];
       case runop::strglobal:
         pushstrglobalvar(item->a);
         break;

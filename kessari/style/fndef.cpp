@@ -193,6 +193,24 @@ static bool isquotedif(const std::vector<runitem>& run, int32_t i) {
          run[i + 4].a == bi_if;
 }
 
+// A string global measured or compared at once ("s empty$", "s "x" ="): its
+// push would copy it into the pool only for the copy to be popped straight
+// away, so the pair or triple runs as one item (see execute.cpp). Turning
+// these two off (returning runop::strglobal) changes nothing but the speed.
+static runop fusedglobal(const std::vector<runitem>& run, int32_t i) {
+  const runitem& next = run[i + 1];
+  if (next.op == runop::builtin && next.a == bi_empty) return runop::globempty;
+  if (next.op == runop::pushstr && run[i + 2].op == runop::builtin && run[i + 2].a == bi_equals) return runop::globeqstr;
+  return runop::strglobal;
+}
+
+static bool isquoted(runop op) { return op == runop::pushfn || op == runop::quotedif || op == runop::quotedgets; }
+
+// "'v :=" (the assignment is two items on).
+static bool isquotedgets(const std::vector<runitem>& run, int32_t i) {
+  return run[i].op == runop::pushfn && run[i + 2].op == runop::builtin && run[i + 2].a == bi_gets;
+}
+
 // The running forms of items FROM .. wizdefptr - 1.
 static void makerunitems(int32_t from) {
   std::vector<runitem>& run = style().runitems;
@@ -209,8 +227,13 @@ static void makerunitems(int32_t from) {
       run[i] = runitemof(item);
     }
   }
-  for (int32_t i = from; i < style().wizdefptr; i += run[i].op == runop::pushfn || run[i].op == runop::quotedif ? 2 : 1)
-    if (isquotedif(run, i)) run[i].op = runop::quotedif;
+  for (int32_t i = from; i < style().wizdefptr; i += isquoted(run[i].op) ? 2 : 1)
+    if (isquotedif(run, i))
+      run[i].op = runop::quotedif;
+    else if (isquotedgets(run, i))
+      run[i].op = runop::quotedgets;
+    else if (run[i].op == runop::strglobal)
+      run[i].op = fusedglobal(run, i);
 }
 
 // Copies a finished body into the store, growing it step by step until the

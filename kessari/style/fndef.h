@@ -35,7 +35,9 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // so the interpreter need not look them up item by item. A quotemarker's
 // pair becomes one runop::pushfn item followed by the running form of the
 // pair's second item; a pushfn that begins "'then 'else if$" becomes
-// runop::quotedif.
+// runop::quotedif, one that begins "'v :=" runop::quotedgets, and a string
+// global measured or compared at once runop::globempty or runop::globeqstr
+// (fndef.cpp).
 
 // The running form of hash location LOC as it stands now.
 runitem runitemof(int32_t loc);

@@ -22,12 +22,15 @@ enum class runop : uint8_t {
   end,        // end of the body
   pushfn,     // push location A as a function literal; the next item belongs to it
   quotedif,   // a pushfn, a second pushfn, then if$: the three run as one (see execute.cpp)
+  quotedgets, // a pushfn then :=: the two run as one (see execute.cpp)
   builtin,    // built-in number A
   wizard,     // the body of location A (its start read when it runs)
   pushint,    // push integer A
   pushstr,    // push string A
   intglobal,  // push the value of integer global variable at location A
   strglobal,  // push string global variable A
+  globempty,  // strglobal A then empty$: the two run as one (see execute.cpp)
+  globeqstr,  // strglobal A, a pushstr, then =: the three run as one (see execute.cpp)
   field,      // push field A of the current entry; B names it when missing
   intentry,   // push integer entry variable A of the current entry
   strentry,   // push string entry variable A of the current entry
