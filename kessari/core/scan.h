@@ -52,6 +52,12 @@ bool scannonneginteger();
 bool scaninteger();
 // The one white-space test: tab, carriage return and space.
 inline bool iswhite(uint8_t c) { return lexclass[c] == lexwhite; }
+// Whether the N bytes at TEXT are all white space (so also when N is 0).
+inline bool allwhite(const uint8_t* text, int32_t n) {
+  for (int32_t i = 0; i < n; i++)
+    if (!iswhite(text[i])) return false;
+  return true;
+}
 
 // Defined here: the database reader calls it between every two tokens.
 inline bool scanwhitespace() {

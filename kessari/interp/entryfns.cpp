@@ -19,12 +19,6 @@ void notstringormissing(int32_t value, uint8_t kind) {
   bstexwarnprint();
 }
 
-bool allwhite(int32_t s) {
-  for (int32_t p = pool().strstart[s]; p < pool().strstart[s + 1]; p++)
-    if (!iswhite(pool().strpool[p])) return false;
-  return true;
-}
-
 }  // namespace
 
 void xcite() {
@@ -68,7 +62,7 @@ void xempty() {
   popoperand(a, ta);
   switch (ta) {
     case litkind_str:
-      zpushlitstk(allwhite(a) ? 1 : 0, litkind_int);
+      zpushlitstk(allwhite(pool().strpool + pool().strstart[a], length(a)) ? 1 : 0, litkind_int);
       break;
     case litkind_missing:
       zpushlitstk(1, litkind_int);

@@ -75,12 +75,6 @@ static globaltext pushedglobal(int32_t k) {
   return {in.globalstrs + static_cast<size_t>(k) * (in.globstrsize + 1), in.glbstrend[k]};
 }
 
-static bool allwhite(globaltext t) {
-  for (int32_t i = 0; i < t.n; i++)
-    if (!iswhite(t.bytes[i])) return false;
-  return true;
-}
-
 static bool sametext(globaltext t, int32_t s) {
   return t.n == length(s) && std::memcmp(t.bytes, pool().strpool + pool().strstart[s], static_cast<size_t>(t.n)) == 0;
 }
@@ -221,7 +215,8 @@ static void runitems(const runitem* it, int32_t depth) {
         zpushlitstk(pool().hashvalue[item->a], litkind_int);
         break;
       case runop::globempty: {
-        const bool white = allwhite(pushedglobal(item->a));
+        const globaltext g = pushedglobal(item->a);
+        const bool white = allwhite(g.bytes, g.n);
         in.executioncount[bi_empty]++;
         zpushlitstk(white ? 1 : 0, litkind_int);
         ++it;
