@@ -32,9 +32,15 @@ run_one() {
   dict=
   [ -f "$root/fuzz/$t.dict" ] && dict=-dict=$root/fuzz/$t.dict
   cd "$work"
-  "$build/bin/fuzz_$t" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  # Each input runs in a scratch folder of its own, removed when the input
+  # ends; an input stopped for taking too long leaves its folder, so they are
+  # made here and removed with the run.
+  rm -rf "$work/tmp"
+  mkdir "$work/tmp"
+  TMPDIR=$work/tmp "$build/bin/fuzz_$t" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout="${KIT_FUZZ_TIMEOUT:-10}" -rss_limit_mb=2048 -max_len=16384 \
     -artifact_prefix="$work/findings/" $dict "$work/corpus" "$work/seeds" >"$work/log" 2>&1 || true
+  rm -rf "$work/tmp"
   echo "$t: $(ls "$work/findings" | wc -l) findings, $(ls "$work/corpus" | wc -l) corpus files; log in $work/log"
 }
 
