@@ -91,8 +91,12 @@ def widen(r, data):
 
 
 def run(program, folder, code="10"):
-    p = subprocess.run([program, "-terse", "t"], cwd=folder, capture_output=True,
-                       env={"PATH": "/usr/bin:/bin", "BIBFILECODE": code})
+    """Runs PROGRAM on t.aux in FOLDER (with BIBFILECODE=CODE unless CODE is
+    None): its status, both output streams, the log and the bibliography."""
+    env = {"PATH": "/usr/bin:/bin"}
+    if code is not None:
+        env["BIBFILECODE"] = code
+    p = subprocess.run([program, "-terse", "t"], cwd=folder, capture_output=True, env=env)
     files = [os.path.join(folder, name) for name in ("t.blg", "t.bbl")]
     return (p.returncode, p.stdout, p.stderr) + tuple(open(f, "rb").read() if os.path.exists(f) else b"" for f in files)
 

@@ -12,7 +12,9 @@ characters, two-byte text, colons, "and", commas, tabs. An input on which
 the two differ is kept as fdiffer-N.bib in the current folder. By hand only,
 like the rest of bench/.
 """
-import os, random, subprocess, sys, tempfile
+import os, random, sys, tempfile
+
+from bibdiffer import run  # the same runs and the same results compared
 
 PIECES = ["a", "B", "x", " ", "  ", "\t", ":", ": ", "{", "}", "{\\", "\\", "{\\oe}", "{\\OE}", "{\\i}", "{\\ss}",
           "{\\AA x}", "{\\'e}", "{\\v c}", "{\\l}", "{\\L}", "{\\j }", "and", " and ", " AND ", "von", " de la ", ",", ", ",
@@ -65,11 +67,6 @@ def text(r):
     t = "".join(r.choice(PIECES) for _ in range(r.randint(0, 14)))
     return balance(t) if r.random() < 0.85 else t
 
-def run(program, folder):
-    p = subprocess.run([program, "-terse", "t"], cwd=folder, capture_output=True, env={"PATH": "/usr/bin:/bin"})
-    files = [os.path.join(folder, n) for n in ("t.blg", "t.bbl")]
-    return (p.returncode, p.stdout, p.stderr) + tuple(open(f, "rb").read() if os.path.exists(f) else b"" for f in files)
-
 def main():
     old, new = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     cases = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
@@ -84,7 +81,7 @@ def main():
                 ents.append("@article{k%d, title = {%s}, author = {%s}}\n" % (j, text(r), text(r)))
             data = "".join(ents).encode("utf-8")
             open(os.path.join(d, "x.bib"), "wb").write(data)
-            a, b = run(old, d), run(new, d)
+            a, b = run(old, d, None), run(new, d, None)
             if a != b:
                 differ += 1
                 open("fdiffer-%d.bib" % n, "wb").write(data)

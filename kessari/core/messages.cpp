@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/bytewords.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
@@ -91,25 +92,18 @@ void printanewline() { printtext("\n"); }
 static bool plainbyte(uint8_t c) { return (c >= ' ' && c < 127) || c == '\t'; }
 
 // Whether all eight bytes of W are printable ASCII (a tab takes the byte
-// loop): no high bit, no byte below 32 and none equal to 127, each test
-// exact for the word as a whole.
+// loop): no high bit, no byte below 32 and none equal to 127.
 static bool plainword(uint64_t w) {
-  constexpr uint64_t ones = 0x0101010101010101u;
-  constexpr uint64_t highs = 0x8080808080808080u;
-  const uint64_t below32 = (w - ones * ' ') & ~w & highs;
-  const uint64_t del = w ^ (ones * 127);
-  const uint64_t is127 = (del - ones) & ~del & highs;
-  return ((w & highs) | below32 | is127) == 0;
+  using namespace bytewords;
+  return !hashigh(w) && !hasbelow(w, ' ') && !hasbyte(w, 127);
 }
 
 // The end of the run of plain bytes from I: eight at a time, then one by
 // one. Looking at words, not bytes, took the bibliography's 10 MB on 40,000
 // citations from 86 M instructions to 41 M.
 static int32_t plainrun(const uint8_t* text, int32_t i, int32_t n) {
-  for (uint64_t w; n - i >= 8; i += 8) {
-    std::memcpy(&w, text + i, sizeof w);
-    if (!plainword(w)) break;
-  }
+  for (; n - i >= 8; i += 8)
+    if (!plainword(bytewords::load(text + i))) break;
   while (i < n && plainbyte(text[i])) i++;
   return i;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/bytewords.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
@@ -51,12 +52,8 @@ int32_t walkspecialchar(int32_t p, int32_t& level, Name name, Byte byte, Run run
 // The position of the first byte above 127 of T[K .. END), or END. Most
 // texts are all ASCII, which is passed eight bytes at a time.
 int32_t firsthighbyte(const uint8_t* t, int32_t k, int32_t end) {
-  constexpr uint64_t highbits = 0x8080808080808080u;
-  for (; k + 8 <= end; k += 8) {
-    uint64_t w;
-    std::memcpy(&w, t + k, sizeof w);
-    if (w & highbits) break;
-  }
+  for (; k + 8 <= end; k += 8)
+    if (bytewords::hashigh(bytewords::load(t + k))) break;
   while (k < end && t[k] < 0x80) k++;
   return k;
 }
@@ -154,15 +151,12 @@ bool isplaincasebyte(uint8_t c) { return c < 0x80 && c != '{' && c != '}'; }
 
 // The end of the run of plain bytes (isplaincasebyte) of the N bytes at T
 // from P: eight at a time while a word holds no byte above 127 and no brace
-// (a word has a byte B when W ^ B has a zero byte, which the subtraction
-// below finds), then byte by byte.
+// then byte by byte.
 int32_t plaincaserunend(const uint8_t* t, int32_t p, int32_t n) {
-  constexpr uint64_t ones = 0x0101010101010101u, tops = 0x80 * ones;
-  auto haszerobyte = [](uint64_t v) { return ((v - ones) & ~v & tops) != 0; };
+  using namespace bytewords;
   for (; n - p >= 8; p += 8) {
-    uint64_t w;
-    std::memcpy(&w, t + p, sizeof w);
-    if ((w & tops) || haszerobyte(w ^ ('{' * ones)) || haszerobyte(w ^ ('}' * ones))) break;
+    const uint64_t w = load(t + p);
+    if (hashigh(w) || hasbyte(w, '{') || hasbyte(w, '}')) break;
   }
   while (p < n && isplaincasebyte(t[p])) p++;
   return p;
