@@ -377,26 +377,18 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   return g;
 }
 
-// Appends the bytes FROM..TO of svbuffer (or of the pool) as one block; the
-// room is made first, and the source found after it, since growing the
-// buffers moves svbuffer.
-void appendsvbytes(int32_t from, int32_t to) {
+// Appends bytes FROM..TO of the buffer *BASE (svbuffer or the pool) as one
+// block. The room is made first and the buffer read after it, since growing
+// the buffers moves svbuffer.
+void appendbytes(uint8_t* const* base, int32_t from, int32_t to) {
   const int32_t n = to - from;
   if (n <= 0) return;
   if (interp().exbuflength + n > buf().bufsize) bufferroom(interp().exbuflength + n);
-  std::memcpy(buf().exbuf + interp().exbuflength, buf().svbuffer + from, static_cast<size_t>(n));
+  std::memcpy(buf().exbuf + interp().exbuflength, *base + from, static_cast<size_t>(n));
   interp().exbuflength += n;
 }
 
-void appendpoolbytes(int32_t from, int32_t to) {
-  const int32_t n = to - from;
-  if (n <= 0) return;
-  if (interp().exbuflength + n > buf().bufsize) bufferroom(interp().exbuflength + n);
-  std::memcpy(buf().exbuf + interp().exbuflength, pool().strpool + from, static_cast<size_t>(n));
-  interp().exbuflength += n;
-}
-
-void copytoken(int32_t k) { appendsvbytes(names().nametok[k], names().nametok[k + 1]); }
+void copytoken(int32_t k) { appendbytes(&buf().svbuffer, names().nametok[k], names().nametok[k + 1]); }
 
 // The first letter (a two-byte character whole) or special character of token K.
 void abbreviatetoken(int32_t k) {
@@ -440,7 +432,7 @@ void writepart(const groupplan& g, formatpos& sp) {
     cur++;
     if (cur == g.lasttoken) break;
     if (!usedefault) {
-      appendpoolbytes(textfrom, textto);
+      appendbytes(&pool().strpool, textfrom, textto);
       continue;
     }
     if (!g.doubleletter) appendbyte('.');
