@@ -20,6 +20,7 @@
 
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
+#include "kessari/database/entryglance.h"
 
 namespace kessari {
 
@@ -187,23 +188,11 @@ void holdline(kstream* s, int32_t from, int32_t to, bool pairs) {
   b.last = b.bufptr2 = n;
 }
 
-// How the file's code reads a byte above 127 in a value: as the first of a
-// pair that becomes one EUC character (every such byte in EUC and the JIS
-// codes; in Shift_JIS all but the one-byte kana, which the reader reports),
-// or not at all here (UTF-8 and Western text note their characters, and an
-// undecided file finds its code at that byte): the walk stops there.
-enum class pairing : uint8_t { none, euc, sjis };
-
 pairing pairingof(const kstream* s) {
   const int code = s->state.code;
   if (code == code_euc || (code >= 1 && code <= 6)) return pairing::euc;
   if (code == code_sjis) return pairing::sjis;
   return pairing::none;
-}
-
-bool startspair(pairing pairs, uint8_t c) {
-  if (pairs == pairing::sjis) return c <= 0x9F || c >= 0xE0;
-  return pairs == pairing::euc;
 }
 
 // The walk over the field list, straight along its grammar: one function for
@@ -323,6 +312,22 @@ struct walker {
     }
   }
 
+  // The whole field list at once when the glance takes it: the walk then
+  // goes on from the entry's "}" as if it had come there itself.
+  bool glance() {
+    glancedentry e;
+    if (!glanceentry(p, end, maxline, pairs, e)) return false;
+    sawpair = e.pairs;
+    const uint8_t* const from = p;
+    p = e.shut;
+    linestart = e.linestart;
+    lines += e.lines;
+    if (entryend()) return true;
+    p = linestart = from;
+    lines -= e.lines;
+    return false;
+  }
+
   // The head of a field, "name =", the position on the name: the position
   // after the "=", or null.
   const uint8_t* fieldname() {
@@ -380,7 +385,10 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   b[s->inlen] = 0;
   const uint8_t* const p = b + s->inpos;
   walker w{b + s->inlen, maxline, close, pairingof(s), false, p, p, 0, p, 0, p, place.aftercomma, p, p};
-  if (w.walk(place.aftercomma)) {
+  // An entry opened by "{" whose key ends with a comma, the usual, is first
+  // given to the glance.
+  const bool whole = place.aftercomma && close == '}' && canglance() && w.glance();
+  if (whole || w.walk(place.aftercomma)) {
     place.ended = true;
   } else {
     w.p = w.keptpos;

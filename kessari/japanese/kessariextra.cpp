@@ -49,12 +49,15 @@ constexpr jis_escapes jis_esc_tab[7] = {
 }
 
 // How much of an input stream is read ahead at a time; its buffer has
-// `bufferslack` spare bytes for the block test of copy_plain_run.
+// spare bytes for the block tests that read past the last byte read: the
+// copy of plain runs, and the database reader's look at an entry 64 bytes
+// at a time.
 constexpr size_t inbufsize = 65536;
+constexpr size_t inbufslack = 64 + bufferslack;
 
 // Reads the next block of S into its buffer; false at the end of the file.
 bool refill(kstream* s) {
-  if (s->inbuf.empty()) s->inbuf.resize(inbufsize + bufferslack);
+  if (s->inbuf.empty()) s->inbuf.resize(inbufsize + inbufslack);
   s->inpos = 0;
   s->inlen = s->file ? static_cast<int32_t>(std::fread(s->inbuf.data(), 1, inbufsize, s->file)) : 0;
   return s->inlen > 0;
@@ -65,7 +68,7 @@ bool refill(kstream* s) {
 // the rest of the buffer is filled (N is at most the buffer's size).
 void read_ahead(kstream* s, int32_t n) {
   if (s->inlen - s->inpos >= n || !s->file) return;
-  if (s->inbuf.empty()) s->inbuf.resize(inbufsize + bufferslack);
+  if (s->inbuf.empty()) s->inbuf.resize(inbufsize + inbufslack);
   std::memmove(s->inbuf.data(), s->inbuf.data() + s->inpos, static_cast<size_t>(s->inlen - s->inpos));
   s->inlen -= s->inpos;
   s->inpos = 0;
