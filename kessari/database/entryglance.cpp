@@ -36,7 +36,8 @@ enum : uint8_t { tother, tname, tdigit, tequals, tcomma, tvalue, thash, tokenkin
 // Where the field list stands: before a field (at the start or after a
 // comma), after its name, after "=" or "#", after a part; or broken. Each is
 // kept as eight times its number, the shift of its byte in a transition
-// word: the next state is one shift and one mask away from the last, so the
+// word: the next state is one shift away from the last (the shift takes the
+// low six bits of the word shifted before, which are the state's), so the
 // tokens' chain of dependences stays short.
 enum : uint8_t { sfield = 0, sname = 8, spart = 16, safterpart = 24, sbroken = 32 };
 
@@ -77,14 +78,14 @@ const std::array<uint64_t, 256> tokens = maketokens();
 #ifdef __SSE2__
 
 // Bit 7 of each byte of X.
-__attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline uint64_t movemask(__m256i x) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uint64_t movemask(__m256i x) {
   return static_cast<uint32_t>(_mm256_movemask_epi8(x));
 }
 
 // Bit K of each byte of X, as movemask gives bit 7: the shift within the
 // 16-bit lanes moves no bit from one byte into the other's bit 7.
 template <int k>
-__attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline uint64_t bitmask(__m256i x) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uint64_t bitmask(__m256i x) {
   return movemask(_mm256_slli_epi16(x, 7 - k));
 }
 
@@ -119,9 +120,9 @@ constexpr uint8_t byhigh[16] = {
 
 // The masks of the 32 bytes at P, shifted to SHIFT. Put in place in the
 // glance's loop, whose constants the compiler then makes once.
-__attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline void classify32(const uint8_t* p,
-                                                                                        blockmasks& m,
-                                                                                        int shift) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline void classify32(const uint8_t* p,
+                                                                                             blockmasks& m,
+                                                                                             int shift) {
   const __m256i low = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bylow)));
   const __m256i high = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(byhigh)));
   const __m256i nibble = _mm256_set1_epi8(0x0F);
@@ -147,8 +148,8 @@ __attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline void cla
   m.high |= movemask(v) << shift;
 }
 
-__attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline void classify64(const uint8_t* p,
-                                                                                        blockmasks& m) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline void classify64(const uint8_t* p,
+                                                                                             blockmasks& m) {
   m = blockmasks{};
   classify32(p, m, 0);
   classify32(p + 32, m, 32);
@@ -172,10 +173,10 @@ struct carried {
 // let be; BAD gets the pairs the walk refuses: a second byte that is a line
 // end or the block's end mark at END, and in Shift_JIS a one-byte kana where
 // a pair would start. Returns the bits of the pairs' first bytes.
-__attribute__((target("avx2,bmi,popcnt,pclmul"))) inline uint64_t takepairs(const uint8_t* q,
-                                                                            const uint8_t* end, pairing pairs,
-                                                                            blockmasks& m, carried& c,
-                                                                            uint64_t& bad) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline uint64_t takepairs(const uint8_t* q,
+                                                                                 const uint8_t* end,
+                                                                                 pairing pairs, blockmasks& m,
+                                                                                 carried& c, uint64_t& bad) {
   constexpr uint64_t even = 0x5555555555555555;
   const uint64_t carriedtrail = c.lead;
   const uint64_t high = m.high & ~carriedtrail;
@@ -197,14 +198,36 @@ __attribute__((target("avx2,bmi,popcnt,pclmul"))) inline uint64_t takepairs(cons
   return leads;
 }
 
+// Bit i of the result: the exclusive or of bits 0 to i of X, as the carry-less
+// product of X and all ones.
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uint64_t prefixxor(uint64_t x) {
+  const __m128i product =
+      _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
+  return static_cast<uint64_t>(_mm_cvtsi128_si64(product));
+}
+
 // The braces of one stretch: the depth through them, and the bits of those
 // that open or close a value at depth one. Returns the position of the "}"
 // that closes the entry, or 64.
-__attribute__((target("avx2,bmi,popcnt,pclmul"))) inline int followbraces(const blockmasks& m, carried& c,
-                                                                          uint64_t& bounds) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(const blockmasks& m,
+                                                                               carried& c, uint64_t& bounds) {
+  const uint64_t braces = m.open | m.shut;
+  // The usual stretch, from depth one or two, has no braces inside a value's
+  // braces: its braces then alternate, each a value's bound, and the
+  // exclusive-or run over them (begun as the depth is) is set after each
+  // "{" and clear after each "}". Only the other stretches are followed
+  // brace by brace.
+  if (c.depth == 1 || c.depth == 2) {
+    const uint64_t run = prefixxor(braces) ^ (c.depth == 2 ? ~uint64_t{0} : 0);
+    if (!(m.open & ~run) && !(m.shut & run)) {
+      bounds = braces;
+      c.depth = 1 + static_cast<int32_t>(run >> 63);
+      return 64;
+    }
+  }
   bounds = 0;
-  for (uint64_t braces = m.open | m.shut; braces; braces &= braces - 1) {
-    const int i = __builtin_ctzll(braces);
+  for (uint64_t left = braces; left; left &= left - 1) {
+    const int i = __builtin_ctzll(left);
     const int32_t was = c.depth;
     c.depth += static_cast<int32_t>((m.open >> i) & 1) * 2 - 1;
     bounds |= static_cast<uint64_t>(std::min(was, c.depth) == 1) << i;
@@ -213,19 +236,11 @@ __attribute__((target("avx2,bmi,popcnt,pclmul"))) inline int followbraces(const 
   return 64;
 }
 
-// Bit i of the result: the exclusive or of bits 0 to i of X, as the carry-less
-// product of X and all ones.
-__attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline uint64_t prefixxor(uint64_t x) {
-  const __m128i product =
-      _mm_clmulepi64_si128(_mm_cvtsi64_si128(static_cast<int64_t>(x)), _mm_set1_epi8(-1), 0);
-  return static_cast<uint64_t>(_mm_cvtsi128_si64(product));
-}
-
 // The bits of the bytes of one stretch inside values: after a delimiter
 // bit of BOUNDS up to and with the next; CARRY says whether the stretch
 // starts inside one, and is left saying whether the next does.
-__attribute__((target("avx2,bmi,popcnt,pclmul"), always_inline)) inline uint64_t insideruns(uint64_t bounds,
-                                                                                            uint64_t& carry) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uint64_t insideruns(
+    uint64_t bounds, uint64_t& carry) {
   const uint64_t run = prefixxor(bounds) ^ (0 - carry);
   const uint64_t inside = (run << 1) | carry;
   carry = run >> 63;
@@ -238,18 +253,19 @@ bool canglance() {
   static const bool has = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
-           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("pclmul");
+           __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+           __builtin_cpu_supports("pclmul");
   }();
   return has;
 }
 
-__attribute__((target("avx2,bmi,popcnt,pclmul"))) void classifyblock(const uint8_t* p, blockmasks& m) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) void classifyblock(const uint8_t* p, blockmasks& m) {
   classify64(p, m);
 }
 
-__attribute__((target("avx2,bmi,popcnt,pclmul"))) bool glanceentry(const uint8_t* start, const uint8_t* end,
-                                                                   int32_t maxline, pairing pairs,
-                                                                   glancedentry& e) {
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const uint8_t* start,
+                                                                        const uint8_t* end, int32_t maxline,
+                                                                        pairing pairs, glancedentry& e) {
   carried c;
   bool metpairs = false;
   uint64_t state = sfield;
@@ -279,7 +295,8 @@ __attribute__((target("avx2,bmi,popcnt,pclmul"))) bool glanceentry(const uint8_t
     c.word = m.word >> 63;
     c.digit = m.digit >> 63;
     for (uint64_t t = ~(m.white | goeson | braced | quoted) & before; t; t &= t - 1)
-      state = (tokens[q[__builtin_ctzll(t)]] >> state) & 0xFF;
+      state = tokens[q[__builtin_ctzll(t)]] >> (state & 63);
+    state &= 0xFF;
     if (state == sbroken) return false;
     const uint64_t ends = m.lineend & before;
     lines += __builtin_popcountll(ends);
