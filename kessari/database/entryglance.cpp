@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -211,26 +212,13 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uin
 // that closes the entry, or 64.
 __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(const blockmasks& m,
                                                                                carried& c, uint64_t& bounds) {
-  const uint64_t braces = m.open | m.shut;
-  // The usual stretch, from depth one or two, has no braces inside a value's
-  // braces: its braces then alternate, each a value's bound, and the
-  // exclusive-or run over them (begun as the depth is) is set after each
-  // "{" and clear after each "}". Only the other stretches are followed
-  // brace by brace.
-  if (c.depth == 1 || c.depth == 2) {
-    const uint64_t run = prefixxor(braces) ^ (c.depth == 2 ? ~uint64_t{0} : 0);
-    if (!(m.open & ~run) && !(m.shut & run)) {
-      bounds = braces;
-      c.depth = 1 + static_cast<int32_t>(run >> 63);
-      return 64;
-    }
-  }
   bounds = 0;
-  for (uint64_t left = braces; left; left &= left - 1) {
+  for (uint64_t left = m.open | m.shut; left; left &= left - 1) {
     const int i = __builtin_ctzll(left);
     const int32_t was = c.depth;
     c.depth += static_cast<int32_t>((m.open >> i) & 1) * 2 - 1;
-    bounds |= static_cast<uint64_t>(std::min(was, c.depth) == 1) << i;
+    // Between depths one and two, the two depths add up to three.
+    bounds |= static_cast<uint64_t>(was + c.depth == 3) << i;
     if (c.depth == 0) return i;
   }
   return 64;
@@ -271,10 +259,12 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
   uint64_t state = sfield;
   int32_t lines = 0;
   const uint8_t* linestart = start;
+  // A stretch may reach past the end mark into the block's slack: an entry
+  // that does not close before the mark is left to the walk, and so is one
+  // as long as a line may be.
+  const ptrdiff_t room = std::min<ptrdiff_t>(end - start, maxline - 1);
   for (const uint8_t* q = start;; q += 64) {
-    // The stretch may reach past the end mark into the block's slack: an
-    // entry that does not close before the mark is left to the walk.
-    if (q > end || q - start >= maxline) return false;
+    if (q - start > room) return false;
     blockmasks m;
     classify64(q, m);
     uint64_t pairbad = 0, leads = 0;
