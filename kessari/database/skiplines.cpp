@@ -4,7 +4,8 @@
 // braced and quoted values by blocks of sixteen bytes, the rest byte by
 // byte; on anything it does not take, it goes back to a place where the
 // field reader can go on from the next line as if every line before it had
-// been read.
+// been read. An entry's field list is first offered whole to the glance by
+// masks (entryglance.h), which leaves to this walk whatever it does not take.
 //
 // Removable: without the calls in the database reader, every line goes
 // through the line reader and the scanners, and the same reports and

@@ -50,7 +50,8 @@ glanced glance(const std::string& text, pairing pairs = pairing::none, int32_t m
   return {e.shut - b.start(), e.linestart - b.start(), e.lines};
 }
 
-// TEXT with its last "}" at offset AT, shut on a line of its own.
+// What the glance gives for TEXT when it takes it: its last "}", where the
+// line holding it starts, the line ends before it.
 glanced shutat(const std::string& text) {
   const long at = static_cast<long>(text.rfind('}'));
   const long line = static_cast<long>(text.rfind('\n', at)) + 1;
@@ -61,7 +62,7 @@ glanced shutat(const std::string& text) {
 
 TEST(Glance, ByteClassesAsDefined) {
   if (!kessari::canglance()) GTEST_SKIP() << "no AVX2";
-  // Every byte value at every position of a stretch, over four stretches.
+  // Every byte value, over five overlapping stretches.
   std::vector<uint8_t> bytes(256 + 64 + 63);
   for (int i = 0; i < 256 + 64; i++) bytes[i] = static_cast<uint8_t>((i * 7) % 256);
   for (int from = 0; from < 256 + 64 - 63; from += 61) {
