@@ -38,10 +38,9 @@ bool canglance();
 // returns and line ends only, fields "name = part # part ..." (parts braced,
 // quoted, a number or a macro name) separated by commas, a trailing comma
 // allowed, and the whole shorter than MAXLINE; inside values, the pairs
-// PAIRS makes of bytes above 127. END is the block's end mark;
-// the bytes up to 64 past it must be readable. False (E unset) when the
-// field list is not so: the walk then takes it as it always did. Needs
-// canglance().
+// PAIRS makes of bytes above 127. END is the block's end mark; the 64
+// bytes from it on must be readable. False (E unset) when the field list
+// is not so: the walk then takes it as it always did. Needs canglance().
 bool glanceentry(const uint8_t* start, const uint8_t* end, int32_t maxline, pairing pairs, glancedentry& e);
 
 // The classes of 64 bytes, bit i for byte i, as the glance sees them (for
