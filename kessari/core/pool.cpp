@@ -65,12 +65,19 @@ static void rehash(poolstate& p) {
   }
 }
 
+// Every memo slot empty: an answer may have changed.
+static void forgetnames(poolstate& p) {
+  for (namememo& m : p.namememos) m = namememo{};
+  p.memoclasses = 0;
+}
+
 // Every location starts free.
 void allocatehashtable() {
   poolstate& p = pool();
   sizelocations(p, 0, p.hashsize);
   p.hashbucket = emptytable(p.hashbucket, p.hashprime);
   p.hashused = 0;
+  forgetnames(p);
 }
 
 // The table doubles when every location is taken, unless KESSARI_HASH_SIZE
@@ -242,6 +249,7 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
     oldstring = ps.hashstr[p];
   }
   if (!insertit) return 0;
+  if (ps.memoclasses >> ilk & 1u) forgetnames(ps);
   if (ps.hashused == ps.hashsize) growhashtable(ps);
   const int32_t p = ++ps.hashused;
   if (oldstring > 0) {
@@ -256,8 +264,31 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
   return p;
 }
 
-int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
-  poolstate& ps = pool();
+// A text of up to sixteen bytes as two words that, with its length, tell it
+// from every other text: its first and last eight bytes, or for a shorter
+// one its first and last four, or its first, middle and last byte. False
+// for a longer text. Put in place in its callers (called, it took a fifth
+// of the memo's answer).
+[[gnu::always_inline]] inline static bool namewords(const uint8_t* t, int32_t l, uint64_t& first, uint64_t& last) {
+  first = last = 0;
+  if (l > 16) return false;
+  if (l >= 8) {
+    std::memcpy(&first, t, sizeof first);
+    std::memcpy(&last, t + l - 8, sizeof last);
+  } else if (l >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, t, sizeof a);
+    std::memcpy(&b, t + l - 4, sizeof b);
+    first = a;
+    last = b;
+  } else if (l > 0) {
+    first = uint64_t{t[0]} << 16 | uint64_t{t[l / 2]} << 8 | t[l - 1];
+  }
+  return true;
+}
+
+// The walk of the text's chain for both classes.
+static int32_t walktwo(poolstate& ps, const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
   const uint32_t key = widehash(buf + j, l);
   int32_t loc = 0;
   *loc2 = 0;
@@ -266,8 +297,52 @@ int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uin
     if (ps.hashclass[p] == ilk) loc = p;
     if (ps.hashclass[p] == ilk2) *loc2 = p;
   }
-  ps.hashfound = loc != 0;
   return loc;
+}
+
+// The memo slot of a text, picked by its words.
+static namememo& memoslot(poolstate& ps, uint64_t first, uint64_t last) {
+  static_assert((namememoslots & (namememoslots - 1)) == 0);
+  const uint64_t h = (first ^ (last * 0xff51afd7ed558ccdu)) * 0x9e3779b97f4a7c15u;
+  return ps.namememos[(h >> 32) & (namememoslots - 1)];
+}
+
+// What a lookup asks, in one word: the text's length and its two classes.
+static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
+  return static_cast<uint64_t>(l) | uint64_t{ilk} << 32 | uint64_t{ilk2} << 40;
+}
+
+// A text that is long or not in the memo: its chain is walked, and a short
+// one's answer takes its memo slot. Kept apart, with the arguments of
+// zstrlookuptwo, so that a lookup answered from the memo saves no registers
+// and passes here by a jump.
+[[gnu::noinline]] static int32_t walkandremember(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2,
+                                                 int32_t* loc2) {
+  poolstate& ps = pool();
+  const int32_t loc = walktwo(ps, buf, j, l, ilk, ilk2, loc2);
+  ps.hashfound = loc != 0;
+  uint64_t first, last;
+  if (!namewords(buf + j, l, first, last)) return loc;
+  memoslot(ps, first, last) = namememo{first, last, askedof(l, ilk, ilk2), loc, *loc2};
+  ps.memoclasses |= 1u << ilk | 1u << ilk2;
+  return loc;
+}
+
+// Every database entry asks for its type and every stored field for its
+// name, and both repeat (article, book ...; author, title ...): a short text
+// asked for again is answered from the memo, which skips its hash, its
+// chain and its text compare (4 % of the instructions of a run over
+// uncited entries).
+int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
+  poolstate& ps = pool();
+  uint64_t first, last;
+  if (!namewords(buf + j, l, first, last)) return walkandremember(buf, j, l, ilk, ilk2, loc2);
+  const namememo& m = memoslot(ps, first, last);
+  if (m.first != first || m.last != last || m.asked != askedof(l, ilk, ilk2))
+    return walkandremember(buf, j, l, ilk, ilk2, loc2);
+  *loc2 = m.loc2;
+  ps.hashfound = m.loc != 0;
+  return m.loc;
 }
 
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {

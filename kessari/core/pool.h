@@ -101,6 +101,13 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
 // type): returns its location in ILK, or 0, and stores the one in ILK2, or
 // 0, in *LOC2. Enters nothing; `hashfound` answers for ILK.
 int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2);
+// Finds BUF[J .. J+L) in class ILK and enters nothing, as zstrlookup does
+// without INSERTIT, for names asked for over and over (a database's field
+// names): short ones are answered from a memo of recent answers.
+inline int32_t zstrlookupname(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk) {
+  int32_t same;
+  return zstrlookuptwo(buf, j, l, ilk, ilk, &same);
+}
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
 void zzbuildin(const char* pds, int32_t len, int32_t bltinnum);
 void predefcertainstrings();

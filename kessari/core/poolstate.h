@@ -29,6 +29,17 @@ struct hashlink {
   int32_t next = 0;
 };
 
+// One remembered answer of a lookup that entered nothing, for a text of up
+// to sixteen bytes held as two words (see namewords in pool.cpp): what was
+// asked (the text's length, its class and second class in one word, for one
+// compare) and the locations found in the two classes.
+struct namememo {
+  uint64_t first = 0, last = 0;
+  uint64_t asked = ~uint64_t{0};  // no length, class and second class: the slot holds no answer
+  int32_t loc = 0, loc2 = 0;
+};
+inline constexpr int namememoslots = 64;  // a power of two
+
 struct poolstate : tableowner {
   int32_t maxstrings = default_maxstrings;
   int32_t poolsize = default_poolsize;
@@ -53,6 +64,12 @@ struct poolstate : tableowner {
   int32_t hashused = 0;          // locations taken, 1..hashused
   bool hashfound = false;        // result of the last zstrlookup
   int32_t predefloc = 0;         // location entered by the last zpredefine
+
+  // Recent answers of zstrlookupname and zstrlookuptwo, one slot per text
+  // picked by its words; an answer stands while no text is entered in a
+  // class it was asked for (memoclasses, a bit per class, says which).
+  namememo namememos[namememoslots];
+  uint32_t memoclasses = 0;
 
   // Strings kept from the start-up entries.
   int32_t sauxextension = 0, sbblextension = 0, slogextension = 0, sbstextension = 0, sbibextension = 0;

@@ -169,7 +169,7 @@ static bool readfield() {
   db().storefield = false;
   if (db().storeentry) {
     zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
-    db().fieldnameloc = zstrlookup(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn, false);
+    db().fieldnameloc = zstrlookupname(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn);
     db().storefield = pool().hashfound && pool().fnclass[db().fieldnameloc] == fclass_field;
   }
   if (!eatbibwhiteorreport()) return false;

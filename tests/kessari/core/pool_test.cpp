@@ -126,6 +126,50 @@ TEST(HashLookup, TableGrowsKeepingEveryLocation) {
   EXPECT_TRUE(pool().hashfound);
 }
 
+// Names asked for again are answered from a memo: texts that differ in one
+// byte (at every place of every length up to one past the memo's) keep apart, and an answer follows each text entered in its class.
+TEST(HashLookup, RepeatedNamesFollowTheTable) {
+  kessari_test::fresh_run();
+  std::vector<std::string> texts;
+  for (size_t len = 1; len <= 17; len++) {
+    const std::string plain(len, 'q');
+    texts.push_back(plain);
+    for (size_t at = 0; at < len; at++) {
+      std::string t = plain;
+      t[at] = 'x';
+      texts.push_back(t);
+    }
+  }
+  auto name = [](const std::string& t) {
+    return zstrlookupname(reinterpret_cast<const uint8_t*>(t.data()), 0, static_cast<int32_t>(t.size()), hclass_stylefn);
+  };
+  std::vector<int32_t> at(texts.size(), 0);
+  for (size_t k = 0; k <= texts.size(); k++) {
+    for (size_t n = 0; n < texts.size(); n++) {
+      EXPECT_EQ(name(texts[n]), at[n]) << texts[n];
+      EXPECT_EQ(pool().hashfound, at[n] != 0) << texts[n];
+    }
+    if (k < texts.size()) at[k] = lookup(texts[k], hclass_stylefn, true);
+  }
+  const std::string pre = "preamble";
+  auto two = [&](int32_t* loc2) {
+    return zstrlookuptwo(reinterpret_cast<const uint8_t*>(pre.data()), 0, 8, hclass_dbcommand, hclass_stylefn, loc2);
+  };
+  int32_t fn = -1;
+  const int32_t db = two(&fn);
+  EXPECT_TRUE(pool().hashfound);
+  EXPECT_NE(db, 0);
+  EXPECT_EQ(fn, 0);
+  EXPECT_EQ(name(pre), 0);
+  lookup(pre, hclass_text, true);  // another class: the answers stand
+  EXPECT_EQ(two(&fn), db);
+  EXPECT_EQ(fn, 0);
+  const int32_t entered = lookup(pre, hclass_stylefn, true);
+  EXPECT_EQ(two(&fn), db);
+  EXPECT_EQ(fn, entered);
+  EXPECT_EQ(name(pre), entered);
+}
+
 TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
   kessari_test::fresh_run_setting("KESSARI_HASH_SIZE", "35307");
   const int32_t started = pool().hashused;
