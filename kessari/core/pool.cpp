@@ -155,19 +155,26 @@ bool zstreqstr(int32_t s1, int32_t s2) {
   return true;
 }
 
-// Lowers the sizeof(T) bytes at FROM into TO at once when they are all
-// below 128 (and says whether it did). Adding 0x3f to such a byte sets its
+// Lowers the sizeof(T) bytes of word W at once when they are all below 128
+// (and says whether it did). Adding 0x3f to such a byte sets its
 // top bit when it is 'A' or above, adding 0x25 when it is above 'Z', with no
 // carry into the next byte; the capitals' top bits, shifted down to 0x20,
 // make them small letters.
 template <typename T>
-static bool lowerascii(uint8_t* to, const uint8_t* from) {
+static bool lowerword(T& w) {
   constexpr T ones = static_cast<T>(0x0101010101010101u), tops = 0x80 * ones;
-  T w;
-  std::memcpy(&w, from, sizeof w);
   if (w & tops) return false;
   const T capitals = (w + 0x3f * ones) & ~(w + 0x25 * ones) & tops;
   w |= capitals >> 2;
+  return true;
+}
+
+// The same for the sizeof(T) bytes at FROM, lowered into TO.
+template <typename T>
+static bool lowerascii(uint8_t* to, const uint8_t* from) {
+  T w;
+  std::memcpy(&w, from, sizeof w);
+  if (!lowerword(w)) return false;
   std::memcpy(to, &w, sizeof w);
   return true;
 }
@@ -194,6 +201,30 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
     if (buf[i] >= 'a' && buf[i] <= 'z') buf[i] -= 'a' - 'A';
 }
 
+// A text of up to sixteen bytes as two words that, with its length, tell it
+// from every other text: its first and last eight bytes, or for a shorter
+// one its first and last four, or its first, middle and last byte. False
+// for a longer text. Put in place in its callers (called, it took a fifth
+// of the memo's answer).
+[[gnu::always_inline]] inline static bool namewords(const uint8_t* t, int32_t l, uint64_t& first,
+                                                    uint64_t& last) {
+  first = last = 0;
+  if (l > 16) return false;
+  if (l >= 8) {
+    std::memcpy(&first, t, sizeof first);
+    std::memcpy(&last, t + l - 8, sizeof last);
+  } else if (l >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, t, sizeof a);
+    std::memcpy(&b, t + l - 4, sizeof b);
+    first = a;
+    last = b;
+  } else if (l > 0) {
+    first = uint64_t{t[0]} << 16 | uint64_t{t[l / 2]} << 8 | t[l - 1];
+  }
+  return true;
+}
+
 // The wide hash of a text. It picks the text's chain and, kept at each
 // location, lets a lookup skip nearly every text compare on the way:
 // look-alike keys (key0000123, key0000124 ...) spread over all chains, where
@@ -202,42 +233,54 @@ void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
 // into all bits), the last few bytes as one more word: every stored field
 // value and every database key passes through here, and a multiply per byte
 // was a tenth of reading the cited entries.
-static uint32_t widehash(const uint8_t* text, int32_t l) {
-  constexpr uint64_t mix = 0xff51afd7ed558ccdu;
-  uint64_t h = 0x9e3779b97f4a7c15u ^ static_cast<uint64_t>(l);
-  int32_t k = 0;
-  for (; k + 8 <= l; k += 8) {
-    uint64_t w;
-    std::memcpy(&w, text + k, sizeof w);
-    h = (h ^ w) * mix;
-    h ^= h >> 32;
-  }
-  // The tail is read in at most two loads, not byte by byte: for a text of
-  // eight bytes or more, its last eight (overlapping mixed ones, which the
-  // length in the start value keeps apart); for four to seven, its first
-  // and last four; for one to three, its first, middle and last byte.
-  uint64_t tail = 0;
-  if (k == l) {
-  } else if (l >= 8) {
-    std::memcpy(&tail, text + l - 8, sizeof tail);
-  } else if (l >= 4) {
-    uint32_t first, last;
-    std::memcpy(&first, text, sizeof first);
-    std::memcpy(&last, text + l - 4, sizeof last);
-    tail = uint64_t{first} << 32 | last;
-  } else {
-    tail = uint64_t{text[0]} << 16 | uint64_t{text[l / 2]} << 8 | text[l - 1];
-  }
-  h = (h ^ tail) * mix;
+static uint64_t mixword(uint64_t h, uint64_t w) {
+  h = (h ^ w) * 0xff51afd7ed558ccdu;
+  return h ^ (h >> 32);
+}
+
+static uint32_t finishhash(uint64_t h, uint64_t tail) {
+  h = (h ^ tail) * 0xff51afd7ed558ccdu;
   h ^= h >> 29;
   return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
+static uint64_t starthash(int32_t l) { return 0x9e3779b97f4a7c15u ^ static_cast<uint64_t>(l); }
+
+// A text of up to sixteen bytes from its two words (namewords): those of
+// eight bytes or more mix their first word (both at sixteen), and the rest
+// is the tail: the last word, which may overlap the first (the length in the
+// start value keeps such texts apart), or the two words of a shorter text in
+// one.
+[[gnu::always_inline]] inline static uint32_t shorthash(uint64_t first, uint64_t last, int32_t l) {
+  if (l < 8) return finishhash(starthash(l), first << 32 | last);
+  const uint64_t h = mixword(starthash(l), first);
+  if (l == 8) return finishhash(h, 0);
+  if (l == 16) return finishhash(mixword(h, last), 0);
+  return finishhash(h, last);
+}
+
+static uint32_t widehash(const uint8_t* text, int32_t l) {
+  uint64_t first, last;
+  if (namewords(text, l, first, last)) return shorthash(first, last, l);
+  uint64_t h = starthash(l);
+  int32_t k = 0;
+  for (; k + 8 <= l; k += 8) {
+    uint64_t w;
+    std::memcpy(&w, text + k, sizeof w);
+    h = mixword(h, w);
+  }
+  uint64_t tail = 0;
+  if (k < l) std::memcpy(&tail, text + l - 8, sizeof tail);
+  return finishhash(h, tail);
+}
+
 // Texts that exist in another class share that class's string: the string of
-// a text is made once, by its first entry.
-int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
-  poolstate& ps = pool();
-  const uint32_t key = widehash(buf + j, l);
+// a text is made once, by its first entry. KEY is the text's wide hash. Put
+// in place in both lookups, as shorthash is in the lowering one: called,
+// they took back what the lowering one saves.
+[[gnu::always_inline]] inline static int32_t findorenter(poolstate& ps, const uint8_t* buf, int32_t j,
+                                                         int32_t l, uint8_t ilk, bool insertit,
+                                                         uint32_t key) {
   int32_t oldstring = 0;
   ps.hashfound = false;
   for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
@@ -264,31 +307,48 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
   return p;
 }
 
-// A text of up to sixteen bytes as two words that, with its length, tell it
-// from every other text: its first and last eight bytes, or for a shorter
-// one its first and last four, or its first, middle and last byte. False
-// for a longer text. Put in place in its callers (called, it took a fifth
-// of the memo's answer).
-[[gnu::always_inline]] inline static bool namewords(const uint8_t* t, int32_t l, uint64_t& first, uint64_t& last) {
-  first = last = 0;
-  if (l > 16) return false;
-  if (l >= 8) {
-    std::memcpy(&first, t, sizeof first);
-    std::memcpy(&last, t + l - 8, sizeof last);
-  } else if (l >= 4) {
-    uint32_t a, b;
-    std::memcpy(&a, t, sizeof a);
-    std::memcpy(&b, t + l - 4, sizeof b);
-    first = a;
-    last = b;
-  } else if (l > 0) {
-    first = uint64_t{t[0]} << 16 | uint64_t{t[l / 2]} << 8 | t[l - 1];
+int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
+  return findorenter(pool(), buf, j, l, ilk, insertit, widehash(buf + j, l));
+}
+
+// The words of a text of four to sixteen bytes below 128, lowered and
+// stored at TO, as namewords gives them for the stored bytes; false, with
+// nothing stored, for any other text.
+static bool lowerwords(uint8_t* to, const uint8_t* from, int32_t l, uint64_t& first, uint64_t& last) {
+  if (l >= 8 && l <= 16) {
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + l - 8, sizeof last);
+    if (!lowerword(first) || !lowerword(last)) return false;
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + l - 8, &last, sizeof last);
+    return true;
   }
+  if (l < 4 || l > 16) return false;
+  uint32_t a, b;
+  std::memcpy(&a, from, sizeof a);
+  std::memcpy(&b, from + l - 4, sizeof b);
+  if (!lowerword(a) || !lowerword(b)) return false;
+  std::memcpy(to, &a, sizeof a);
+  std::memcpy(to + l - 4, &b, sizeof b);
+  first = a;
+  last = b;
   return true;
 }
 
+// Each database entry's key is lowered and looked up: a short key's words
+// are lowered in registers and hashed from there, where lowering into the
+// buffer and hashing it again took two passes and two calls.
+int32_t zstrlookuplower(uint8_t* to, int32_t j, const uint8_t* from, int32_t l, uint8_t ilk, bool insertit) {
+  uint64_t first, last;
+  if (lowerwords(to + j, from, l, first, last))
+    return findorenter(pool(), to, j, l, ilk, insertit, shorthash(first, last, l));
+  zlowercasecopy(to + j, from, l);
+  return zstrlookup(to, j, l, ilk, insertit);
+}
+
 // The walk of the text's chain for both classes.
-static int32_t walktwo(poolstate& ps, const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
+static int32_t walktwo(poolstate& ps, const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2,
+                       int32_t* loc2) {
   const uint32_t key = widehash(buf + j, l);
   int32_t loc = 0;
   *loc2 = 0;
@@ -316,8 +376,8 @@ static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
 // one's answer takes its memo slot. Kept apart, with the arguments of
 // zstrlookuptwo, so that a lookup answered from the memo saves no registers
 // and passes here by a jump.
-[[gnu::noinline]] static int32_t walkandremember(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2,
-                                                 int32_t* loc2) {
+[[gnu::noinline]] static int32_t walkandremember(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk,
+                                                 uint8_t ilk2, int32_t* loc2) {
   poolstate& ps = pool();
   const int32_t loc = walktwo(ps, buf, j, l, ilk, ilk2, loc2);
   ps.hashfound = loc != 0;

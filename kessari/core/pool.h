@@ -96,6 +96,10 @@ inline uint8_t upperbyte(uint8_t c) { return c >= 'a' && c <= 'z' ? static_cast<
 // Finds BUF[J .. J+L) in class ILK; enters it when absent and INSERTIT.
 // Returns its location, or 0 when it is absent and not entered.
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit);
+// Lowers the L bytes at FROM into TO[J .. J+L) (FROM itself or bytes that
+// don't overlap it) and finds them there, as zlowercasecopy and zstrlookup
+// one after the other.
+int32_t zstrlookuplower(uint8_t* to, int32_t j, const uint8_t* from, int32_t l, uint8_t ilk, bool insertit);
 // Finds BUF[J .. J+L) in two classes with one walk of its chain (the
 // database reader asks for a unit's first word as a command and as an entry
 // type): returns its location in ILK, or 0, and stores the one in ILK2, or

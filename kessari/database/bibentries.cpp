@@ -169,7 +169,8 @@ static bool readfield() {
   db().storefield = false;
   if (db().storeentry) {
     zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
-    db().fieldnameloc = zstrlookupname(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn);
+    db().fieldnameloc =
+        zstrlookupname(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn);
     db().storefield = pool().hashfound && pool().fnclass[db().fieldnameloc] == fclass_field;
   }
   if (!eatbibwhiteorreport()) return false;
@@ -233,8 +234,8 @@ static void readentry(int32_t typeloc, const entryhead* head) {
     }
   }
   const int32_t keylen = buf().bufptr2 - buf().bufptr1;
-  zlowercasecopy(buf().exbuf + buf().bufptr1, buf().buffer + buf().bufptr1, keylen);
-  aux().lcciteloc = zstrlookup(buf().exbuf, buf().bufptr1, keylen, hclass_lccite, aux().allentries);
+  const uint8_t* key = buf().buffer + buf().bufptr1;
+  aux().lcciteloc = zstrlookuplower(buf().exbuf, buf().bufptr1, key, keylen, hclass_lccite, aux().allentries);
   const bool keyfound = pool().hashfound;
   if (keyfound && !matchcitation()) return;
   decidestoring(keyfound);

@@ -127,7 +127,8 @@ TEST(HashLookup, TableGrowsKeepingEveryLocation) {
 }
 
 // Names asked for again are answered from a memo: texts that differ in one
-// byte (at every place of every length up to one past the memo's) keep apart, and an answer follows each text entered in its class.
+// byte (at every place of every length up to one past the memo's) keep
+// apart, and an answer follows each text entered in its class.
 TEST(HashLookup, RepeatedNamesFollowTheTable) {
   kessari_test::fresh_run();
   std::vector<std::string> texts;
@@ -141,7 +142,8 @@ TEST(HashLookup, RepeatedNamesFollowTheTable) {
     }
   }
   auto name = [](const std::string& t) {
-    return zstrlookupname(reinterpret_cast<const uint8_t*>(t.data()), 0, static_cast<int32_t>(t.size()), hclass_stylefn);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(t.data());
+    return zstrlookupname(bytes, 0, static_cast<int32_t>(t.size()), hclass_stylefn);
   };
   std::vector<int32_t> at(texts.size(), 0);
   for (size_t k = 0; k <= texts.size(); k++) {
@@ -153,7 +155,8 @@ TEST(HashLookup, RepeatedNamesFollowTheTable) {
   }
   const std::string pre = "preamble";
   auto two = [&](int32_t* loc2) {
-    return zstrlookuptwo(reinterpret_cast<const uint8_t*>(pre.data()), 0, 8, hclass_dbcommand, hclass_stylefn, loc2);
+    return zstrlookuptwo(reinterpret_cast<const uint8_t*>(pre.data()), 0, 8, hclass_dbcommand, hclass_stylefn,
+                         loc2);
   };
   int32_t fn = -1;
   const int32_t db = two(&fn);
@@ -276,9 +279,9 @@ TEST(StringPool, CaseChangesTouchOnlyAsciiLetters) {
   EXPECT_EQ(0, memcmp(text, upper, sizeof text));
 }
 
-// Keys are lowered a word at a time, in place or into another buffer: texts
-// of every length around the word sizes, the bytes next to the capitals, and
-// a byte above 127 in a later word.
+// Keys are lowered a word at a time, in place or into another buffer, and
+// on the way to their lookup: texts of every length around the word sizes,
+// the bytes next to the capitals, and a byte above 127 in a later word.
 TEST(StringPool, LoweringByWordsMatchesTheByteRule) {
   kessari_test::fresh_run();
   const struct {
@@ -291,6 +294,7 @@ TEST(StringPool, LoweringByWordsMatchesTheByteRule) {
       {"ABCDEFG", "abcdefg"},
       {"@AZ[`az{", "@az[`az{"},
       {"KEY0000123", "key0000123"},
+      {"ABCDEFGHIJKLMNOP", "abcdefghijklmnop"},
       {"ABCDEFGHIJKLMNOPQRS", "abcdefghijklmnopqrs"},
       {"ABCDEFGH\xA4\xA2IJ", "abcdefgh\xA4\xA2ij"},
       {"AB\xC1\xDA", "ab\xC1\xDA"},
@@ -303,6 +307,13 @@ TEST(StringPool, LoweringByWordsMatchesTheByteRule) {
     zlowercasecopy(reinterpret_cast<uint8_t*>(copy.data()) + 1, reinterpret_cast<const uint8_t*>(c.text.data()),
                    static_cast<int32_t>(c.text.size()));
     EXPECT_EQ(copy, "#" + c.lowered + "#") << c.text;
+    copy.assign(c.text.size() + 2, '#');
+    const int32_t loc = zstrlookuplower(reinterpret_cast<uint8_t*>(copy.data()), 1,
+                                        reinterpret_cast<const uint8_t*>(c.text.data()),
+                                        static_cast<int32_t>(c.text.size()), hclass_lccite, true);
+    EXPECT_EQ(copy, "#" + c.lowered + "#") << c.text;
+    EXPECT_EQ(lookup(c.lowered, hclass_lccite, false), loc) << c.text;
+    EXPECT_TRUE(pool().hashfound) << c.text;
   }
 }
 
