@@ -314,7 +314,8 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
 // The words of a text of four to sixteen bytes below 128, lowered and
 // stored at TO, as namewords gives them for the stored bytes; false, with
 // nothing stored, for any other text.
-static bool lowerwords(uint8_t* to, const uint8_t* from, int32_t l, uint64_t& first, uint64_t& last) {
+[[gnu::always_inline]] inline static bool lowerwords(uint8_t* to, const uint8_t* from, int32_t l,
+                                                     uint64_t& first, uint64_t& last) {
   if (l >= 8 && l <= 16) {
     std::memcpy(&first, from, sizeof first);
     std::memcpy(&last, from + l - 8, sizeof last);
@@ -374,7 +375,7 @@ static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
 
 // A text that is long or not in the memo: its chain is walked, and a short
 // one's answer takes its memo slot. Kept apart, with the arguments of
-// zstrlookuptwo, so that a lookup answered from the memo saves no registers
+// zlowerlookuptwo, so that a lookup answered from the memo saves no registers
 // and passes here by a jump.
 [[gnu::noinline]] static int32_t walkandremember(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk,
                                                  uint8_t ilk2, int32_t* loc2) {
@@ -388,21 +389,38 @@ static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
   return loc;
 }
 
-// Every database entry asks for its type and every stored field for its
-// name, and both repeat (article, book ...; author, title ...): a short text
-// asked for again is answered from the memo, which skips its hash, its
-// chain and its text compare (4 % of the instructions of a run over
-// uncited entries).
-int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
-  poolstate& ps = pool();
-  uint64_t first, last;
-  if (!namewords(buf + j, l, first, last)) return walkandremember(buf, j, l, ilk, ilk2, loc2);
+// The answer in the memo for the text with words FIRST and LAST, or the
+// walk's, which the memo then keeps.
+[[gnu::always_inline]] inline static int32_t answer(poolstate& ps, uint8_t* buf, int32_t j, int32_t l,
+                                                    uint8_t ilk, uint8_t ilk2, int32_t* loc2, uint64_t first,
+                                                    uint64_t last) {
   const namememo& m = memoslot(ps, first, last);
   if (m.first != first || m.last != last || m.asked != askedof(l, ilk, ilk2))
     return walkandremember(buf, j, l, ilk, ilk2, loc2);
   *loc2 = m.loc2;
   ps.hashfound = m.loc != 0;
   return m.loc;
+}
+
+// A text shorter than four bytes, longer than sixteen or with a byte above
+// 127 is lowered byte by byte, apart from the usual texts.
+[[gnu::noinline]] static int32_t lowerbytesandanswer(uint8_t* buf, int32_t j, int32_t l, uint8_t ilk,
+                                                     uint8_t ilk2, int32_t* loc2) {
+  zlowercase(buf, j, l);
+  uint64_t first, last;
+  if (!namewords(buf + j, l, first, last)) return walkandremember(buf, j, l, ilk, ilk2, loc2);
+  return answer(pool(), buf, j, l, ilk, ilk2, loc2, first, last);
+}
+
+// Every database entry asks for its type and every stored field for its
+// name, and both repeat (article, book ...; author, title ...): a short text
+// asked for again is answered from the memo, which skips its hash, its
+// chain and its text compare (4 % of the instructions of a run over
+// uncited entries). Each is lowered on the way, its words in registers.
+int32_t zlowerlookuptwo(uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2) {
+  uint64_t first, last;
+  if (!lowerwords(buf + j, buf + j, l, first, last)) return lowerbytesandanswer(buf, j, l, ilk, ilk2, loc2);
+  return answer(pool(), buf, j, l, ilk, ilk2, loc2, first, last);
 }
 
 void zpredefine(const char* pds, int32_t len, uint8_t ilk) {

@@ -100,17 +100,19 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
 // don't overlap it) and finds them there, as zlowercasecopy and zstrlookup
 // one after the other.
 int32_t zstrlookuplower(uint8_t* to, int32_t j, const uint8_t* from, int32_t l, uint8_t ilk, bool insertit);
-// Finds BUF[J .. J+L) in two classes with one walk of its chain (the
-// database reader asks for a unit's first word as a command and as an entry
-// type): returns its location in ILK, or 0, and stores the one in ILK2, or
-// 0, in *LOC2. Enters nothing; `hashfound` answers for ILK.
-int32_t zstrlookuptwo(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2);
-// Finds BUF[J .. J+L) in class ILK and enters nothing, as zstrlookup does
-// without INSERTIT, for names asked for over and over (a database's field
-// names): short ones are answered from a memo of recent answers.
-inline int32_t zstrlookupname(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk) {
+// Lowers BUF[J .. J+L) in place and finds it in two classes with one walk
+// of its chain (the database reader asks for a unit's first word as a
+// command and as an entry type): returns its location in ILK, or 0, and
+// stores the one in ILK2, or 0, in *LOC2. Enters nothing; `hashfound`
+// answers for ILK. Short texts asked for again are answered from a memo of
+// recent answers.
+int32_t zlowerlookuptwo(uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, uint8_t ilk2, int32_t* loc2);
+// Lowers BUF[J .. J+L) in place and finds it in class ILK, entering nothing,
+// as zlowercase and zstrlookup without INSERTIT one after the other, for
+// names asked for over and over (a database's field names).
+inline int32_t zlowerlookupname(uint8_t* buf, int32_t j, int32_t l, uint8_t ilk) {
   int32_t same;
-  return zstrlookuptwo(buf, j, l, ilk, ilk, &same);
+  return zlowerlookuptwo(buf, j, l, ilk, ilk, &same);
 }
 void zpredefine(const char* pds, int32_t len, uint8_t ilk);
 void zzbuildin(const char* pds, int32_t len, int32_t bltinnum);

@@ -65,7 +65,7 @@ struct poolstate : tableowner {
   bool hashfound = false;        // result of the last zstrlookup
   int32_t predefloc = 0;         // location entered by the last zpredefine
 
-  // Recent answers of zstrlookupname and zstrlookuptwo, one slot per text
+  // Recent answers of zlowerlookupname and zlowerlookuptwo, one slot per text
   // picked by its words; an answer stands while no text is entered in a
   // class it was asked for (memoclasses, a bit per class, says which).
   namememo namememos[namememoslots];

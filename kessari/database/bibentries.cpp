@@ -168,9 +168,8 @@ static bool readfield() {
   }
   db().storefield = false;
   if (db().storeentry) {
-    zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
     db().fieldnameloc =
-        zstrlookupname(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn);
+        zlowerlookupname(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_stylefn);
     db().storefield = pool().hashfound && pool().fnclass[db().fieldnameloc] == fclass_field;
   }
   if (!eatbibwhiteorreport()) return false;
@@ -244,8 +243,8 @@ static void readentry(int32_t typeloc, const entryhead* head) {
 
 // The head line of an entry found plain in the read-ahead block goes into
 // the line buffer as the line reader would put it there, scanned up to the
-// end of the type name and that lower-cased: the rest reads on as if it had
-// come the usual way.
+// end of the type name (which its lookup lowers): the rest reads on as if it
+// had come the usual way.
 // Removable: without it every head line comes through the line reader and
 // the scanners, about a tenth of the instructions of a run over uncited
 // entries.
@@ -254,7 +253,6 @@ static bool takeplainhead(entryhead& head) {
   db().biblinenum += 1;
   bufferstate& b = buf();
   std::memcpy(b.buffer, head.line, static_cast<size_t>(head.length));
-  zlowercase(b.buffer, head.type, head.typeend - head.type);
   b.last = head.length;
   b.bufptr1 = head.type;
   b.bufptr2 = head.typeend;
@@ -262,7 +260,7 @@ static bool takeplainhead(entryhead& head) {
   return true;
 }
 
-// Up to the next "@" and past the name after it, which is lower-cased;
+// Up to the next "@" and past the name after it, which its lookup lowers;
 // false at the end of the file or after a report. PLAIN is set when the
 // head came from the block.
 static bool scanunitname(entryhead& head, const entryhead*& plain) {
@@ -282,7 +280,6 @@ static bool scanunitname(entryhead& head, const entryhead*& plain) {
     badname("an entry type");
     return false;
   }
-  zlowercase(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1);
   return true;
 }
 
@@ -292,8 +289,8 @@ void getbibcommandorentryandprocess() {
   const entryhead* plain = nullptr;
   if (!scanunitname(head, plain)) return;
   int32_t typeloc;
-  const int32_t loc =
-      zstrlookuptwo(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1, hclass_dbcommand, hclass_stylefn, &typeloc);
+  const int32_t loc = zlowerlookuptwo(buf().buffer, buf().bufptr1, buf().bufptr2 - buf().bufptr1,
+                                      hclass_dbcommand, hclass_stylefn, &typeloc);
   if (!pool().hashfound) return readentry(typeloc, plain);
   db().atbibcommand = true;
   db().commandnum = pool().hashvalue[loc];

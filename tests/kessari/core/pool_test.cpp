@@ -141,36 +141,45 @@ TEST(HashLookup, RepeatedNamesFollowTheTable) {
       texts.push_back(t);
     }
   }
-  auto name = [](const std::string& t) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(t.data());
-    return zstrlookupname(bytes, 0, static_cast<int32_t>(t.size()), hclass_stylefn);
+  // Each is asked as it is or in capitals, which are lowered in place.
+  auto name = [](const std::string& t, bool capitals) {
+    std::string asked = t;
+    if (capitals)
+      for (char& c : asked) c = static_cast<char>(c - 'a' + 'A');
+    auto* bytes = reinterpret_cast<uint8_t*>(asked.data());
+    const int32_t loc = zlowerlookupname(bytes, 0, static_cast<int32_t>(asked.size()), hclass_stylefn);
+    EXPECT_EQ(asked, t);
+    return loc;
   };
   std::vector<int32_t> at(texts.size(), 0);
   for (size_t k = 0; k <= texts.size(); k++) {
     for (size_t n = 0; n < texts.size(); n++) {
-      EXPECT_EQ(name(texts[n]), at[n]) << texts[n];
+      EXPECT_EQ(name(texts[n], (k + n) % 2 == 1), at[n]) << texts[n];
       EXPECT_EQ(pool().hashfound, at[n] != 0) << texts[n];
     }
     if (k < texts.size()) at[k] = lookup(texts[k], hclass_stylefn, true);
   }
   const std::string pre = "preamble";
   auto two = [&](int32_t* loc2) {
-    return zstrlookuptwo(reinterpret_cast<const uint8_t*>(pre.data()), 0, 8, hclass_dbcommand, hclass_stylefn,
-                         loc2);
+    std::string asked = "PreAmble";
+    auto* bytes = reinterpret_cast<uint8_t*>(asked.data());
+    const int32_t loc = zlowerlookuptwo(bytes, 0, 8, hclass_dbcommand, hclass_stylefn, loc2);
+    EXPECT_EQ(asked, pre);
+    return loc;
   };
   int32_t fn = -1;
   const int32_t db = two(&fn);
   EXPECT_TRUE(pool().hashfound);
   EXPECT_NE(db, 0);
   EXPECT_EQ(fn, 0);
-  EXPECT_EQ(name(pre), 0);
+  EXPECT_EQ(name(pre, false), 0);
   lookup(pre, hclass_text, true);  // another class: the answers stand
   EXPECT_EQ(two(&fn), db);
   EXPECT_EQ(fn, 0);
   const int32_t entered = lookup(pre, hclass_stylefn, true);
   EXPECT_EQ(two(&fn), db);
   EXPECT_EQ(fn, entered);
-  EXPECT_EQ(name(pre), entered);
+  EXPECT_EQ(name(pre, true), entered);
 }
 
 TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {
