@@ -361,11 +361,13 @@ static int32_t walktwo(poolstate& ps, const uint8_t* buf, int32_t j, int32_t l, 
   return loc;
 }
 
-// The memo slot of a text, picked by its words.
-static namememo& memoslot(poolstate& ps, uint64_t first, uint64_t last) {
-  static_assert((namememoslots & (namememoslots - 1)) == 0);
+// The memo pair of a text, picked by the top bits of its words mixed. With
+// one slot a text, some two of the thirty-odd names of a database shared it
+// and took turns (article and month among 64 slots, title and pages among
+// 256: 70,000 walks on 40,000 entries); in pairs, each name is walked once.
+static namememo* memopair(poolstate& ps, uint64_t first, uint64_t last) {
   const uint64_t h = (first ^ (last * 0xff51afd7ed558ccdu)) * 0x9e3779b97f4a7c15u;
-  return ps.namememos[(h >> 32) & (namememoslots - 1)];
+  return ps.namememos + 2 * (h >> (64 - namememobits));
 }
 
 // What a lookup asks, in one word: the text's length and its two classes.
@@ -384,7 +386,9 @@ static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
   ps.hashfound = loc != 0;
   uint64_t first, last;
   if (!namewords(buf + j, l, first, last)) return loc;
-  memoslot(ps, first, last) = namememo{first, last, askedof(l, ilk, ilk2), loc, *loc2};
+  namememo* pair = memopair(ps, first, last);
+  pair[1] = pair[0];
+  pair[0] = namememo{first, last, askedof(l, ilk, ilk2), loc, *loc2};
   ps.memoclasses |= 1u << ilk | 1u << ilk2;
   return loc;
 }
@@ -394,12 +398,16 @@ static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
 [[gnu::always_inline]] inline static int32_t answer(poolstate& ps, uint8_t* buf, int32_t j, int32_t l,
                                                     uint8_t ilk, uint8_t ilk2, int32_t* loc2, uint64_t first,
                                                     uint64_t last) {
-  const namememo& m = memoslot(ps, first, last);
-  if (m.first != first || m.last != last || m.asked != askedof(l, ilk, ilk2))
-    return walkandremember(buf, j, l, ilk, ilk2, loc2);
-  *loc2 = m.loc2;
-  ps.hashfound = m.loc != 0;
-  return m.loc;
+  const namememo* m = memopair(ps, first, last);
+  const uint64_t asked = askedof(l, ilk, ilk2);
+  if (m->first != first || m->last != last || m->asked != asked) {
+    m++;
+    if (m->first != first || m->last != last || m->asked != asked)
+      return walkandremember(buf, j, l, ilk, ilk2, loc2);
+  }
+  *loc2 = m->loc2;
+  ps.hashfound = m->loc != 0;
+  return m->loc;
 }
 
 // A text shorter than four bytes, longer than sixteen or with a byte above

@@ -38,7 +38,10 @@ struct namememo {
   uint64_t asked = ~uint64_t{0};  // no length, class and second class: the slot holds no answer
   int32_t loc = 0, loc2 = 0;
 };
-inline constexpr int namememoslots = 64;  // a power of two
+// The memo's slots go in pairs, each pair in one cache line: a text has two
+// places, the later answer in the first.
+inline constexpr int namememobits = 8;  // of the number of pairs
+inline constexpr int namememoslots = 2 << namememobits;
 
 struct poolstate : tableowner {
   int32_t maxstrings = default_maxstrings;
@@ -65,10 +68,10 @@ struct poolstate : tableowner {
   bool hashfound = false;        // result of the last zstrlookup
   int32_t predefloc = 0;         // location entered by the last zpredefine
 
-  // Recent answers of zlowerlookupname and zlowerlookuptwo, one slot per text
-  // picked by its words; an answer stands while no text is entered in a
-  // class it was asked for (memoclasses, a bit per class, says which).
-  namememo namememos[namememoslots];
+  // Recent answers of zlowerlookupname and zlowerlookuptwo, in the pair of
+  // slots picked by the text's words; an answer stands while no text is
+  // entered in a class it was asked for (memoclasses, a bit per class).
+  alignas(64) namememo namememos[namememoslots];
   uint32_t memoclasses = 0;
 
   // Strings kept from the start-up entries.
