@@ -376,9 +376,9 @@ static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
 }
 
 // A text that is long or not in the memo: its chain is walked, and a short
-// one's answer takes its memo slot. Kept apart, with the arguments of
-// zlowerlookuptwo, so that a lookup answered from the memo saves no registers
-// and passes here by a jump.
+// one's answer takes the first slot of its memo pair. Kept out of line, with
+// the arguments of zlowerlookuptwo, so that a lookup not answered from the
+// memo passes here by a jump.
 [[gnu::noinline]] static int32_t walkandremember(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk,
                                                  uint8_t ilk2, int32_t* loc2) {
   poolstate& ps = pool();
