@@ -43,6 +43,9 @@ FUNCTION {show}
   author #1 "{f.~}{vv~}{ll}" format.name$ w
   author #3 "{l}{, f}" format.name$ w
   author #1 "{F{.}}{ll{ }}" format.name$ w
+  author #2 "" format.name$ w  author #2 "{ff}{vv}{ll}{jj}" format.name$ w  author #2 "{f.~}{vv~}{ll}{, jj}" format.name$ w
+  author #2 "{vv }{ll }{ff }{jj }  " format.name$ w  author num.names$ wi  author #2 "{l~}{f{ }~}" format.name$ w
+  author " and " * title * #2 "{ll}" format.name$ w  title " and " * author * #2 "{ll}" format.name$ w
   title #1 "{vv~}{ll}{, jj}{, f.}" format.name$ w
   title #1 title format.name$ w
 }

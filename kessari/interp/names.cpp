@@ -1,5 +1,5 @@
 // num.names$ and format.name$. The list is copied into exbuf and scanned
-// name by name; the selected name's tokens go to svbuffer, its parts are
+// name by name; the selected name's tokens go to nametext, its parts are
 // found by the comma count and the von rules, and the format string is then
 // read from the pool while the result is built in exbuf.
 #include "kessari/interp/names.h"
@@ -22,15 +22,18 @@
 
 namespace kessari {
 
-// A name in svbuffer has at most one token per byte, and its end.
+// A name has at most one token per byte, and its end.
 void allocatenametables() {
   namestate& n = names();
   n.nametoksize = buf().bufsize + 1;
+  n.nametext = sizetable(n.nametext, n.nametoksize - 1);
   n.nametok = sizetable(n.nametok, n.nametoksize - 1);
   n.namesepchar = sizetable(n.namesepchar, n.nametoksize - 1);
+  n.cache.splitindex = 0;
 }
 
 namestate::~namestate() {
+  std::free(nametext);
   std::free(nametok);
   std::free(namesepchar);
 }
@@ -47,6 +50,7 @@ void appendbyte(uint8_t c) {
 
 // The tail shared by the name reports: the list in quotes, the error frame.
 void quotelistanderror(int32_t list, const char* after) {
+  names().namereported = true;
   printtext("\"");
   zprintapoolstr(list);
   printtext("\"");
@@ -59,21 +63,34 @@ void namereport(const char* before, int32_t index, const char* middle, int32_t l
   quotelistanderror(list, after);
 }
 
-// LIST, just copied into exbuf, is the cached list: exbuf takes its bytes
-// as the scans left them. Otherwise the cache starts afresh on LIST.
-void uselistcache(int32_t list) {
+// Is LIST the cached list, by its number and its bytes in the pool?
+bool iscachedlist(int32_t list) {
+  const namelistcache& c = names().cache;
+  const size_t n = static_cast<size_t>(length(list));
+  return c.list == list && c.text.size() == n &&
+         (n == 0 || std::memcmp(c.text.data(), pool().strpool + pool().strstart[list], n) == 0);
+}
+
+// Puts LIST into exbuf: the cached list as the scans left it (it fitted
+// the buffer when it was cached, and the buffer never shrinks), or else the
+// list itself, on which the cache then starts afresh.
+void loadlist(int32_t list) {
   namelistcache& c = names().cache;
   uint8_t* const b = buf().exbuf;
-  const size_t n = static_cast<size_t>(interp().exbuflength);
-  if (c.list == list && c.text.size() == n && (n == 0 || std::memcmp(c.text.data(), b, n) == 0)) {
+  if (iscachedlist(list)) {
+    const size_t n = c.scanned.size();
     if (n > 0) std::memcpy(b, c.scanned.data(), n);
+    interp().exbuflength = static_cast<int32_t>(n);
     return;
   }
+  interp().exbuflength = 0;
+  zaddbufpool(list);
   c.list = list;
-  c.text.assign(b, b + n);
+  c.text.assign(buf().exbuf, buf().exbuf + interp().exbuflength);
   c.scanned = c.text;
   c.kept.clear();
   c.stopped = false;
+  c.splitindex = 0;
 }
 
 // The scan state right after name K (from 1) of the cached list.
@@ -107,7 +124,6 @@ int32_t selectname(int32_t list, int32_t index) {
   db().exbufxptr = 0;
   names().numnames = 0;
   names().andfound = false;
-  uselistcache(list);
   const size_t kept = names().cache.kept.size();
   if (index > 0 && kept > 0) {
     const size_t k = std::min(static_cast<size_t>(index), kept);
@@ -162,14 +178,14 @@ int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
   return p;
 }
 
-// Splits exbuf[from .. to) into tokens in svbuffer, with their separators.
+// Splits exbuf[from .. to) into tokens in nametext, with their separators.
 // The buffers, the token tables and their counts are held in locals (each
 // byte stored could otherwise be any of them, which are then read again),
 // and the counts are stored at the end; the reports read none of them.
 void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
   namestate& nm = names();
   const uint8_t* const in = buf().exbuf;
-  uint8_t* const sv = buf().svbuffer;
+  uint8_t* const sv = nm.nametext;
   int32_t* const tok = nm.nametok;
   uint8_t* const sepchar = nm.namesepchar;
   int32_t numtokens = 0, numcommas = 0, comma1 = 0, comma2 = 0;
@@ -273,11 +289,12 @@ void findparts() {
   }
 }
 
-// Is the special character whose name starts at P in svbuffer a von start?
+// Is the special character whose name starts at P in nametext a von start?
 bool specialcharisvon(int32_t p, int32_t to) {
+  const uint8_t* const t = names().nametext;
   int32_t name = p;
-  while (p < to && isletter(buf().svbuffer[p])) p++;
-  int32_t loc = zstrlookup(buf().svbuffer, name, p - name, hclass_controlseq, false);
+  while (p < to && isletter(t[p])) p++;
+  int32_t loc = zstrlookup(t, name, p - name, hclass_controlseq, false);
   if (pool().hashfound) {
     switch (pool().hashvalue[loc]) {
       case cs_i: case cs_j: case cs_oe: case cs_ae: case cs_aa: case cs_o: case cs_l: case cs_ss:
@@ -290,7 +307,7 @@ bool specialcharisvon(int32_t p, int32_t to) {
   }
   int32_t level = 1;
   while (p < to && level > 0) {
-    uint8_t c = buf().svbuffer[p++];
+    uint8_t c = t[p++];
     if (c >= 'A' && c <= 'Z') return false;
     if (c >= 'a' && c <= 'z') return true;
     if (c == '}') level--;
@@ -377,9 +394,9 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   return g;
 }
 
-// Appends bytes FROM..TO of the buffer *BASE (svbuffer or the pool) as one
+// Appends bytes FROM..TO of the buffer *BASE (nametext or the pool) as one
 // block. The room is made first and the buffer read after it, since growing
-// the buffers moves svbuffer.
+// the buffers may move the pool's text.
 void appendbytes(uint8_t* const* base, int32_t from, int32_t to) {
   const int32_t n = to - from;
   if (n <= 0) return;
@@ -388,22 +405,23 @@ void appendbytes(uint8_t* const* base, int32_t from, int32_t to) {
   interp().exbuflength += n;
 }
 
-void copytoken(int32_t k) { appendbytes(&buf().svbuffer, names().nametok[k], names().nametok[k + 1]); }
+void copytoken(int32_t k) { appendbytes(&names().nametext, names().nametok[k], names().nametok[k + 1]); }
 
 // The first letter (a two-byte character whole) or special character of token K.
 void abbreviatetoken(int32_t k) {
+  const uint8_t* const t = names().nametext;
   int32_t p = names().nametok[k], to = names().nametok[k + 1];
   while (p < to) {
-    uint8_t c = buf().svbuffer[p];
+    uint8_t c = t[p];
     if (isletter(c)) {
       appendbyte(c);
-      if (c >= 0x80 && p + 1 < to) appendbyte(buf().svbuffer[p + 1]);
+      if (c >= 0x80 && p + 1 < to) appendbyte(t[p + 1]);
       return;
     }
-    if (c == '{' && p + 1 < to && buf().svbuffer[p + 1] == '\\') {
+    if (c == '{' && p + 1 < to && t[p + 1] == '\\') {
       int32_t level = 0;
       do {
-        uint8_t d = buf().svbuffer[p++];
+        uint8_t d = t[p++];
         if (d == '{') level++;
         else if (d == '}') level--;
         appendbyte(d);
@@ -475,6 +493,22 @@ void writegroup(const groupplan& g, formatpos& sp) {
   settletrailingtie();
 }
 
+// Selects name INDEX of LIST and splits it into tokens and parts, which
+// are kept for the next call when the name is kept and nothing was reported.
+void splitname(int32_t list, int32_t index) {
+  loadlist(list);
+  // The token tables follow the buffers, which the copy may have grown.
+  if (names().nametoksize < buf().bufsize + 1) allocatenametables();
+  names().namereported = false;
+  int32_t end = selectname(list, index);
+  end = trimname(list, index, end);
+  splittokens(list, index, db().exbufxptr, end);
+  findparts();
+  namelistcache& c = names().cache;
+  const bool kept = index >= 1 && static_cast<size_t>(index) <= c.kept.size();
+  c.splitindex = kept && !names().namereported ? index : 0;
+}
+
 }  // namespace
 
 // The scan keeps its position, the length and the brace level in locals
@@ -541,24 +575,25 @@ void znamescanforand(int32_t s) {
 }
 
 bool vontokenfound(int32_t from, int32_t to) {
+  const uint8_t* const t = names().nametext;
   int32_t p = from;
   while (p < to) {
-    uint8_t c = buf().svbuffer[p];
+    uint8_t c = t[p];
     if (c >= 'A' && c <= 'Z') return false;
     if (c >= 'a' && c <= 'z') return true;
     if (c >= 0x80 && p + 1 < to) {  // a two-byte character: Western letters have a case too
-      const int lettercase = cell_letter_case(kanji().cells, c << 8 | buf().svbuffer[p + 1]);
+      const int lettercase = cell_letter_case(kanji().cells, c << 8 | t[p + 1]);
       if (lettercase != 0) return lettercase < 0;
       p += 2;
       continue;
     }
     if (c == '{') {
-      if (p + 3 < to && buf().svbuffer[p + 1] == '\\') return specialcharisvon(p + 2, to);
+      if (p + 3 < to && t[p + 1] == '\\') return specialcharisvon(p + 2, to);
       int32_t level = 1;  // a plain group is passed whole
       p++;
       while (level > 0 && p < to) {
-        if (buf().svbuffer[p] == '{') level++;
-        else if (buf().svbuffer[p] == '}') level--;
+        if (t[p] == '{') level++;
+        else if (t[p] == '}') level--;
         p++;
       }
     } else {
@@ -632,11 +667,9 @@ void xnumnames() {
     zpushlitstk(0, litkind_int);
     return;
   }
-  interp().exbuflength = 0;
-  zaddbufpool(s);
+  loadlist(s);
   db().exbufptr = 0;
   names().numnames = 0;
-  uselistcache(s);
   if (!names().cache.kept.empty()) resumeafter(names().cache.kept.size());
   while (db().exbufptr < interp().exbuflength) {
     scanname(s, static_cast<size_t>(names().numnames) + 1);
@@ -656,14 +689,13 @@ void xformatname() {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  interp().exbuflength = 0;
-  zaddbufpool(list);
-  // The token tables follow the buffers, which the copy may have grown.
-  if (names().nametoksize < buf().bufsize + 1) allocatenametables();
-  int32_t end = selectname(list, index);
-  end = trimname(list, index, end);
-  splittokens(list, index, db().exbufxptr, end);
-  findparts();
+  if (names().cache.splitindex == index && iscachedlist(list)) {
+    // the kept split of this name: the scan state its selection would leave
+    resumeafter(static_cast<size_t>(index));
+    db().exbufxptr = names().cache.kept[index - 1].start;
+  } else {
+    splitname(list, index);
+  }
   figureouttheformattedname(f);
   addpoolbufandpush();
 }

@@ -20,9 +20,13 @@ namespace kessari {
 // space made two spaces); name k (from 0) is [starts, ends) of `kept[k]`,
 // ends at a separator when its `separated`. After a scan that reported
 // (unbalanced braces) nothing more is kept, so the report comes again on
-// every scan, as it would without the cache. Without it (uselistcache and
-// resumeafter gone, znamescanforand called where scanname is) the results
-// are the same, only slower.
+// every scan, as it would without the cache. Without it (loadlist copying
+// the list always and resumeafter gone, znamescanforand called where
+// scanname is) the results are the same, only slower.
+// `splitindex` names the kept name (from 1) whose tokens and parts are in
+// the token tables, split without a report: styles call format.name$ on the
+// same name twice in a row (a test format, then the real one), and the
+// second call lays the format out over that split. 0 when there is none.
 struct keptname {
   int32_t start = 0, end = 0;
   bool separated = false;
@@ -32,6 +36,7 @@ struct namelistcache {
   std::vector<uint8_t> text, scanned;
   std::vector<keptname> kept;
   bool stopped = false;
+  int32_t splitindex = 0;
 };
 
 // The state of a name scan and of the name being formatted.
@@ -46,10 +51,13 @@ struct namestate : tableowner {
   int32_t numnames = 0;   // names counted so far
   bool andfound = false;  // the last scan stopped at a name separator
   bool scanreported = false;  // the last scan reported unbalanced braces
+  bool namereported = false;  // the selected name was reported (missing, commas, braces)
   namelistcache cache;
 
-  // The selected name's tokens: token k is svbuffer[nametok[k] .. nametok[k+1]),
+  // The selected name's tokens: token k is nametext[nametok[k] .. nametok[k+1]),
   // and namesepchar[k] is the separator before it (space, "-", "~" or ",").
+  // The tokens have a buffer of their own, so that a kept split stays.
+  uint8_t* nametext = nullptr;
   int32_t* nametok = nullptr;
   uint8_t* namesepchar = nullptr;
   int32_t numtokens = 0;
@@ -69,7 +77,7 @@ void allocatenametables();
 
 // Scans one name of list S in exbuf from exbufptr, up to a separator or the end.
 void znamescanforand(int32_t s);
-// Is svbuffer[from .. to) a von token (its first letter is a small one)?
+// Is nametext[from .. to) a von token (its first letter is a small one)?
 bool vontokenfound(int32_t from, int32_t to);
 // Sets vonend: the last von token before the last token of the last part.
 void vonnameendsandlastnamestartsstuff();
