@@ -3,6 +3,9 @@
 // total order, so the result doesn't depend on the method.
 #include "kessari/interp/sort.h"
 
+#include <cstring>
+#include <vector>
+
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/messages.h"
@@ -16,8 +19,30 @@ namespace kessari {
 
 namespace {
 
-const uint8_t* sortkey(int32_t c) {
-  return db().entrystrs + (static_cast<size_t>(c) * style().numentstrs + pool().sortkeynum) * db().entstrslot();
+// The sort keys of one SORT: where they lie, and the length of each (up to
+// its end byte), found once before the sort. With the lengths a comparison
+// is one memcmp of the shorter key's bytes, where the walk tested each byte
+// of both for the end, and the keys share long beginnings (the same names,
+// the same padding); about a hundred instructions a comparison went.
+struct sortkeys {
+  const uint8_t* first = nullptr;  // citation 0's key
+  size_t stride = 0;               // from one citation's key to the next
+  std::vector<int32_t> length;     // by citation number
+};
+sortkeys keys;
+
+const uint8_t* sortkey(int32_t c) { return keys.first + static_cast<size_t>(c) * keys.stride; }
+
+void findsortkeys() {
+  const size_t slot = static_cast<size_t>(db().entstrslot());
+  keys.first = db().entrystrs + static_cast<size_t>(pool().sortkeynum) * slot;
+  keys.stride = static_cast<size_t>(style().numentstrs) * slot;
+  keys.length.resize(static_cast<size_t>(aux().numcites));
+  for (int32_t c = 0; c < aux().numcites; c++) {
+    const void* end = std::memchr(sortkey(c), entstrend, slot);
+    keys.length[static_cast<size_t>(c)] =
+        end != nullptr ? static_cast<int32_t>(static_cast<const uint8_t*>(end) - sortkey(c)) : static_cast<int32_t>(slot);
+  }
 }
 
 bool less(int32_t pos1, int32_t pos2) { return zlessthan(db().citeinfo[pos1], db().citeinfo[pos2]); }
@@ -57,15 +82,13 @@ bool zlessthan(int32_t arg1, int32_t arg2) {
     if (arg1 == arg2) confusionstop("Duplicate sort key");
     return arg1 < arg2;
   }
-  for (int32_t i = 0;; i++) {
-    if (k1[i] == entstrend) {
-      if (k2[i] != entstrend) return true;
-      if (arg1 == arg2) confusionstop("Duplicate sort key");
-      return arg1 < arg2;
-    }
-    if (k2[i] == entstrend) return false;
-    if (k1[i] != k2[i]) return k1[i] < k2[i];
-  }
+  // the first differing byte decides, else the shorter key comes first
+  const int32_t n1 = keys.length[static_cast<size_t>(arg1)], n2 = keys.length[static_cast<size_t>(arg2)];
+  const int order = std::memcmp(k1, k2, static_cast<size_t>(n1 < n2 ? n1 : n2));
+  if (order != 0) return order < 0;
+  if (n1 != n2) return n1 < n2;
+  if (arg1 == arg2) confusionstop("Duplicate sort key");
+  return arg1 < arg2;
 }
 
 void zswap(int32_t swap1, int32_t swap2) {
@@ -99,7 +122,10 @@ void zquicksort(int32_t leftend, int32_t rightend) {
 
 // As with ITERATE, citations are there to sort only after a completed READ.
 void sortcommandrun() {
-  if (db().readcompleted && aux().numcites > 1) zquicksort(0, aux().numcites - 1);
+  if (!db().readcompleted || aux().numcites <= 1) return;
+  findsortkeys();
+  zquicksort(0, aux().numcites - 1);
+  keys = sortkeys{};
 }
 
 }  // namespace kessari
