@@ -14,10 +14,26 @@ struct operands {
   uint8_t ta = litkind_empty, tb = litkind_empty;
 };
 
-operands poptwo() {
+bool istemporarystring(int32_t value, uint8_t kind) { return kind == litkind_str && istemporary(value); }
+
+// The two pops one after the other: an operand missing, or a temporary
+// string, which each pop releases.
+[[gnu::noinline]] operands popeach() {
   operands o;
   popoperand(o.a, o.ta);
   popoperand(o.b, o.tb);
+  return o;
+}
+
+// The usual pair (integers, strings of the style or the entries) is taken
+// off the stack at once, with one test of its depth and none of the pool.
+operands poptwo() {
+  interpstate& in = interp();
+  const int32_t top = in.litstkptr;
+  if (top < 2) return popeach();
+  operands o{in.litstack[top - 1], in.litstack[top - 2], in.litstktype[top - 1], in.litstktype[top - 2]};
+  if (istemporarystring(o.a, o.ta) || istemporarystring(o.b, o.tb)) return popeach();
+  in.litstkptr = top - 2;
   return o;
 }
 
