@@ -509,6 +509,20 @@ void splitname(int32_t list, int32_t index) {
   c.splitindex = kept && !names().namereported ? index : 0;
 }
 
+// The end of the run of bytes of B from P (below N) that the scan for "and"
+// passes one by one when no white space comes before them: ASCII but for
+// braces and white space. An "a" there can't start a separator. One table
+// lookup a byte, where the scan's chain of tests took a dozen instructions.
+int32_t plainscanend(const uint8_t* b, int32_t p, int32_t n) {
+  static const std::array<bool, 256> plain = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 0x80; c++) t[c] = c != '{' && c != '}' && lexclass[c] != lexwhite;
+    return t;
+  }();
+  while (p < n && plain[b[p]]) p++;
+  return p;
+}
+
 }  // namespace
 
 // The scan keeps its position, the length and the brace level in locals
@@ -522,6 +536,10 @@ void znamescanforand(int32_t s) {
   bool precedingwhite = false, found = false;
   names().scanreported = false;
   while (!found && p < n) {
+    if (!precedingwhite) {
+      p = plainscanend(b, p, n);
+      if (p == n) break;
+    }
     uint8_t c = b[p];
     if (c == 'a' || c == 'A') {
       p++;
