@@ -22,7 +22,7 @@ PIECES = ["a", "B", "x", " ", "  ", "\t", ":", ": ", "{", "}", "{\\", "\\", "{\\
           "Smith", "john", "{\\relax Ch}ris", "\\x", "{\\ }", "é\xa0", "''", "#"]
 
 STYLE = r"""
-ENTRY { title author } {} { t }
+ENTRY { title author note } {} { t }
 FUNCTION {w} { "[" swap$ * "]" * write$ newline$ }
 FUNCTION {wi} { int.to.str$ w }
 FUNCTION {show}
@@ -48,6 +48,7 @@ FUNCTION {show}
   author " and " * title * #2 "{ll}" format.name$ w  title " and " * author * #2 "{ll}" format.name$ w
   title #1 "{vv~}{ll}{, jj}{, f.}" format.name$ w
   title #1 title format.name$ w
+  author #1 note format.name$ w  author #2 note format.name$ w  author #1 note format.name$ w
 }
 FUNCTION {article} { show }
 READ
@@ -66,6 +67,15 @@ def balance(t):
         out.append(ch)
     return "".join(out) + "}" * depth
 
+# Pieces of format strings: part letters, single and doubled, groups nested
+# and not, the text between tokens, other letters, stray braces.
+FORMAT_PIECES = ["{", "}", "{ff}", "{f.}", "{vv~}", "{ll}", "{jj}", "{, jj}", "{ff{-}}", "{f{}}", "{ll {x}}", "{{[}ll}",
+                 "{(}", "ff", "l", "v", "j", "J", "lL", "{", "}", "~", ".", " ", ", ", "x", "{x}", "{ }", "{-}", "語", "\\"]
+
+def formattext(r):
+    t = "".join(r.choice(FORMAT_PIECES) for _ in range(r.randint(0, 6)))
+    return balance(t) if r.random() < 0.85 else t
+
 def text(r):
     t = "".join(r.choice(PIECES) for _ in range(r.randint(0, 14)))
     return balance(t) if r.random() < 0.85 else t
@@ -81,7 +91,7 @@ def main():
         for n in range(cases):
             ents = []
             for j in range(20):
-                ents.append("@article{k%d, title = {%s}, author = {%s}}\n" % (j, text(r), text(r)))
+                ents.append("@article{k%d, title = {%s}, author = {%s}, note = {%s}}\n" % (j, text(r), text(r), formattext(r)))
             data = "".join(ents).encode("utf-8")
             open(os.path.join(d, "x.bib"), "wb").write(data)
             a, b = run(old, d, None), run(new, d, None)

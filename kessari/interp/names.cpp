@@ -432,18 +432,9 @@ void abbreviatetoken(int32_t k) {
   }
 }
 
-// Writes the part of G; sp.ptr is just after its letter(s).
-void writepart(const groupplan& g, formatpos& sp) {
-  bool usedefault = true;
-  int32_t textfrom = 0, textto = 0;
-  if (sp.ptr < sp.end && pool().strpool[sp.ptr] == '{') {
-    usedefault = false;
-    sp.level++;
-    sp.ptr++;
-    textfrom = sp.ptr;
-    skipstuffatspbracelevelgreaterthanone(sp);
-    textto = sp.ptr - 1;
-  }
+// Writes the tokens of the part of G, with the format's own text between
+// them (pool bytes TEXTFROM..TEXTTO) unless USEDEFAULT.
+void writetokens(const groupplan& g, bool usedefault, int32_t textfrom, int32_t textto) {
   for (int32_t cur = g.curtoken; cur < g.lasttoken;) {
     if (g.doubleletter) copytoken(cur);
     else abbreviatetoken(cur);
@@ -459,6 +450,21 @@ void writepart(const groupplan& g, formatpos& sp) {
     else if (cur == g.lasttoken - 1 || !zenoughtextchars(3)) appendbyte('~');
     else appendbyte(' ');
   }
+}
+
+// Writes the part of G; sp.ptr is just after its letter(s).
+void writepart(const groupplan& g, formatpos& sp) {
+  bool usedefault = true;
+  int32_t textfrom = 0, textto = 0;
+  if (sp.ptr < sp.end && pool().strpool[sp.ptr] == '{') {
+    usedefault = false;
+    sp.level++;
+    sp.ptr++;
+    textfrom = sp.ptr;
+    skipstuffatspbracelevelgreaterthanone(sp);
+    textto = sp.ptr - 1;
+  }
+  writetokens(g, usedefault, textfrom, textto);
 }
 
 // A group's output that ends in a tie keeps it only when short.
@@ -491,6 +497,115 @@ void writegroup(const groupplan& g, formatpos& sp) {
     }
   }
   settletrailingtie();
+}
+
+// Passes a group nested in a format group, from just after its "{" to just
+// after its "}"; false when it never closes or holds a byte above 127.
+bool passnested(const uint8_t* t, int32_t n, int32_t& p) {
+  int32_t level = 1;
+  while (p < n && level > 0) {
+    const uint8_t c = t[p++];
+    if (c >= 0x80) return false;
+    if (c == '{') level++;
+    else if (c == '}') level--;
+  }
+  return level == 0;
+}
+
+bool ispartletter(uint8_t c) {
+  switch (c) {
+    case 'f': case 'F': case 'v': case 'V': case 'l': case 'L': case 'j': case 'J': return true;
+    default: return false;
+  }
+}
+
+// Reads the group whose contents start at P into G, as examinegroup and
+// writegroup would walk it; P ends after its "}". False for a group they
+// would report on (or one with a byte above 127).
+bool readgroup(const uint8_t* t, int32_t n, int32_t& p, formatgroup& g) {
+  while (p < n) {
+    const uint8_t c = t[p++];
+    if (c >= 0x80) return false;
+    if (c == '}') {
+      (g.letter == 0 ? g.to : g.afterto) = p - 1;
+      return true;
+    }
+    if (c == '{') {
+      if (!passnested(t, n, p)) return false;
+      continue;
+    }
+    if (!isletter(c)) continue;
+    if (g.letter != 0 || !ispartletter(c)) return false;
+    g.letter = c;
+    g.to = p - 1;
+    if (p < n && (t[p] | 0x20) == (c | 0x20)) {
+      g.doubleletter = true;
+      p++;
+    }
+    if (p < n && t[p] == '{') {
+      g.ownsep = true;
+      g.sepfrom = ++p;
+      if (!passnested(t, n, p)) return false;
+      g.septo = p - 1;
+    }
+    g.afterfrom = p;
+  }
+  return false;  // the group never closes
+}
+
+formatplan readformat(const uint8_t* t, int32_t n) {
+  formatplan plan;
+  plan.text.assign(t, t + n);
+  int32_t p = 0, lit = 0;
+  while (p < n) {
+    const uint8_t c = t[p++];
+    if (c >= 0x80 || c == '}') return plan;
+    if (c != '{') continue;
+    formatgroup g;
+    g.litfrom = lit;
+    g.litto = p - 1;
+    g.from = p;
+    if (!readgroup(t, n, p, g)) return plan;
+    plan.groups.push_back(g);
+    lit = p;
+  }
+  plan.tailfrom = lit;
+  plan.clean = true;
+  return plan;
+}
+
+// The plan of format F, read when its bytes are new.
+const formatplan& planof(int32_t f) {
+  std::vector<formatplan>& formats = names().formats;
+  const uint8_t* const t = pool().strpool + pool().strstart[f];
+  const size_t n = static_cast<size_t>(length(f));
+  for (const formatplan& plan : formats)
+    if (plan.text.size() == n && (n == 0 || std::memcmp(plan.text.data(), t, n) == 0)) return plan;
+  if (formats.size() == keptformats) formats.erase(formats.begin());
+  formats.push_back(readformat(t, static_cast<int32_t>(n)));
+  return formats.back();
+}
+
+// Lays out a clean format whose first byte is at BASE in the pool, as the
+// walk of figureouttheformattedname would.
+void layout(const formatplan& plan, int32_t base) {
+  uint8_t* const* const pooltext = &pool().strpool;
+  for (const formatgroup& g : plan.groups) {
+    appendbytes(pooltext, base + g.litfrom, base + g.litto);
+    groupplan part{true, g.doubleletter, 0, 0};
+    if (g.letter != 0) {
+      choosepart(g.letter, part);
+      if (part.curtoken == part.lasttoken) continue;  // an empty part: the group writes nothing
+    }
+    db().exbufxptr = interp().exbuflength;
+    appendbytes(pooltext, base + g.from, base + g.to);
+    if (g.letter != 0) {
+      writetokens(part, !g.ownsep, base + g.sepfrom, base + g.septo);
+      appendbytes(pooltext, base + g.afterfrom, base + g.afterto);
+    }
+    settletrailingtie();
+  }
+  appendbytes(pooltext, base + plan.tailfrom, base + static_cast<int32_t>(plan.text.size()));
 }
 
 // Selects name INDEX of LIST and splits it into tokens and parts, which
@@ -657,6 +772,11 @@ void figureouttheformattedname(int32_t f) {
   // if copied into it
   if (length(f) > buf().bufsize) bufferroom(length(f));
   interp().exbuflength = 0;
+  const formatplan& plan = planof(f);
+  if (plan.clean) {
+    layout(plan, pool().strstart[f]);
+    return;
+  }
   formatpos sp{pool().strstart[f], pool().strstart[f + 1], 0};
   while (sp.ptr < sp.end) {
     uint8_t c = pool().strpool[sp.ptr++];

@@ -39,6 +39,34 @@ struct namelistcache {
   int32_t splitindex = 0;
 };
 
+// A format string read once, for laying out without walking it twice a
+// call (once to examine each group, once to write it): its groups, each with
+// the offsets (from the format's first byte) of the text before it, of its
+// bytes before its part letter (all of them in a group with none), of its
+// own text between tokens, and of its bytes after the part. Only a format
+// that lays out without a report is `clean` (no "}" outside a group, every
+// group closed with at most one part letter f, v, l or j at its first level,
+// no byte above 127); any other is walked each time, so that its reports
+// come with every call. Without these (figureouttheformattedname walking
+// every format) the results are the same, only slower.
+struct formatgroup {
+  int32_t litfrom = 0, litto = 0;
+  int32_t from = 0, to = 0;
+  uint8_t letter = 0;  // 0: a group with no part, written whole
+  bool doubleletter = false, ownsep = false;
+  int32_t sepfrom = 0, septo = 0;
+  int32_t afterfrom = 0, afterto = 0;
+};
+struct formatplan {
+  std::vector<uint8_t> text;
+  bool clean = false;
+  std::vector<formatgroup> groups;
+  int32_t tailfrom = 0;  // the text after the last group
+};
+// The formats read so far, the oldest dropped past this many: a style uses a
+// handful.
+inline constexpr size_t keptformats = 8;
+
 // The state of a name scan and of the name being formatted.
 struct namestate : tableowner {
   // Slots of the token tables: one per token of a name plus its end, so at
@@ -53,6 +81,7 @@ struct namestate : tableowner {
   bool scanreported = false;  // the last scan reported unbalanced braces
   bool namereported = false;  // the selected name was reported (missing, commas, braces)
   namelistcache cache;
+  std::vector<formatplan> formats;
 
   // The selected name's tokens: token k is nametext[nametok[k] .. nametok[k+1]),
   // and namesepchar[k] is the separator before it (space, "-", "~" or ",").

@@ -145,8 +145,23 @@ TEST(FormatName, PartsAndTies) {
       {"Sandy Band and Bob Grand", 2, "{ll}", "Grand"},
       // an index below 1 formats an empty name, without a report
       {"John Smith", 0, "<{ll}>", "<>"},
+      // a group with no part letter is written whole; a group right after
+      // the letters is the text between tokens, one later is text
+      {"John Smith", 1, "{(}{ll}{)}, esq.", "(Smith), esq."},
+      {"John Smith", 1, "{{[}ll{]}}", "{[}Smith"},
+      {"John Smith", 1, "{ll {]}}", "Smith {]}"},
+      {"King, Jr., Martin Luther", 1, "{ff{+} }{lL}", "Martin+Luther King"},
+      {"King, Jr., Martin Luther", 1, "{jj}x{vv}", "Jr.x"},
+      {"Ludwig van Beethoven", 1, "{jj}x{vv}", "xvan"},
   };
   for (const namecase& c : cases) expect_formatted(c);
+}
+
+// More formats than are kept read, each twice over: each lays out as its own.
+TEST(FormatName, ManyFormats) {
+  for (int round = 0; round < 2; round++)
+    for (size_t k = 0; k < 2 * keptformats; k++)
+      expect_formatted({"John Smith", 1, "{ll}" + std::string(k, '.'), "Smith" + std::string(k, '.')});
 }
 
 TEST(FormatName, JapaneseNames) {
