@@ -4,6 +4,7 @@
 // split by the functions that cut text.
 #include "kessari/interp/textfns.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -272,6 +273,13 @@ const std::array<uint8_t, 256>& purifiedbytes() {
   return table;
 }
 
+// The end of the run of bytes of T from P (below N) that purify$ keeps as
+// they are.
+int32_t keptrunend(const std::array<uint8_t, 256>& kept, const uint8_t* t, int32_t p, int32_t n) {
+  while (p < n && kept[t[p]] == t[p]) p++;
+  return p;
+}
+
 // Purifies the special character whose first backslash is at P (LEVEL 1),
 // writing what stays at Q; returns the position after it.
 int32_t purifyspecialchar(int32_t p, int32_t& q, int32_t& level) {
@@ -431,6 +439,15 @@ void xpurify() {
   const std::array<uint8_t, 256>& kept = purifiedbytes();
   int32_t level = 0, q = 0, p = 0;
   while (p < n) {
+    // a run of bytes kept as they are (letters, digits, spaces) moves as a
+    // block, and not at all while nothing before it was dropped
+    const int32_t run = keptrunend(kept, t, p, n);
+    if (run > p) {
+      if (q < p) std::memmove(t + q, t + p, static_cast<size_t>(run - p));
+      q += run - p;
+      p = run;
+      if (p == n) break;
+    }
     uint8_t c = t[p++];
     if (kept[c] != 0) {
       t[q++] = kept[c];
@@ -545,6 +562,12 @@ void xtextprefix() {
   const uint8_t* t = pool().strpool + start;
   int32_t p = 0, depth = 0, count = 0;
   while (count < n && p < len) {
+    // ASCII other than braces counts a character a byte: such runs are
+    // passed eight bytes at a time (a sort key's prefix takes it whole)
+    const int32_t take = std::min(plaincaserunend(t, p, len) - p, n - count);
+    p += take;
+    count += take;
+    if (count == n || p == len) break;
     uint8_t c = t[p++];
     if (c == '{') {
       depth++;

@@ -141,6 +141,9 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
       {euc("夏目　漱石"), euc("夏目　漱石")},
       {euc("日本") + "-" + euc("語"), euc("日本") + " " + euc("語")},
       {"a-\xC6", "a \xC6"},
+      // long runs kept as they are, with bytes dropped or changed between them
+      {"The Quick Brown Fox-Jumps, over 12 lazy dogs", "The Quick Brown Fox Jumps over 12 lazy dogs"},
+      {"Abcdefghij, {\\ss}klmnopqrs", "Abcdefghij ssklmnopqrs"},
   };
   for (const textcase& c : cases) expect_string_result(xpurify, c);
 }
@@ -302,6 +305,9 @@ TEST(TextPrefix, KeepsCharactersWholeAndClosesGroups) {
       {euc("日本語"), 5, euc("日本語")},
       {"a\xC6", 2, "a\xC6"},
       {"a\xC6", 9, "a\xC6"},
+      // a cut inside a long ASCII run, and a two-byte character after one
+      {"Programming {Languages} and", 15, "Programming {Lan}"},
+      {"abcdefghij" + euc("日本"), 11, "abcdefghij" + euc("日")},
   };
   for (const row& c : rows) expect_string_result(xtextprefix, {c.input, c.expected}, {num(c.count)});
 }
