@@ -181,8 +181,16 @@ int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
       p = plaincaserunend(t, p, n);
       zuppercase(t, from, p - from);
       return p;
-    case convert_title:
-      for (; p < n && isplaincasebyte(t[p]); p++) {
+    case convert_title: {
+      // with no colon in the run and none before it, every byte of it but
+      // the text's first is lowered: at once, as for "l"
+      const int32_t end = plaincaserunend(t, p, n);
+      if (!prevcolon && std::memchr(t + p, ':', static_cast<size_t>(end - p)) == nullptr) {
+        const int32_t lowered = p == 0 ? 1 : p;
+        if (end > lowered) zlowercase(t, lowered, end - lowered);
+        return end;
+      }
+      for (; p < end; p++) {
         const uint8_t c = t[p];
         // the first character, and one after a colon and white space, keep their case
         if (p > 0 && !(prevcolon && iswhite(t[p - 1]))) t[p] = lowerbyte(c);
@@ -190,6 +198,7 @@ int32_t changeplaincase(int32_t p, int32_t type, bool& prevcolon) {
         else if (!iswhite(c)) prevcolon = false;
       }
       return p;
+    }
     case convert_invalid:
       return plaincaserunend(t, p, n);
     default:

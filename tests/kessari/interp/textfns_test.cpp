@@ -92,6 +92,8 @@ TEST(ChangeCase, ConvertsByRule) {
       {"ABCDEFGH{IJ}KLMNOPQRSTUVWX", "l", "abcdefgh{IJ}klmnopqrstuvwx"},
       {"ABCDEFGHIJKLMNOP" + euc("日") + "QRSTUVWXYZ", "l", "abcdefghijklmnop" + euc("日") + "qrstuvwxyz"},
       {"abcdefghijklm{no}pqrstuvwxyz", "u", "ABCDEFGHIJKLM{no}PQRSTUVWXYZ"},
+      {"THE QUICK BROWN FOX: JUMPS OVER THE DOG", "t", "The quick brown fox: Jumps over the dog"},
+      {"Part {II}: the END", "t", "Part {II}: the end"},
   };
   for (const row& c : rows) {
     outcome r = run_builtin(xchangecase, {tmp(c.input), str(c.conversion)});
