@@ -27,7 +27,8 @@ bool istemporarystring(int32_t value, uint8_t kind) { return kind == litkind_str
 
 // The usual pair (integers, strings of the style or the entries) is taken
 // off the stack at once, with one test of its depth and none of the pool.
-operands poptwo() {
+// Inlined in each built-in: called, the pair came back through memory.
+[[gnu::always_inline]] inline operands poptwo() {
   interpstate& in = interp();
   const int32_t top = in.litstkptr;
   if (top < 2) return popeach();
