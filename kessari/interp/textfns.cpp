@@ -313,6 +313,9 @@ int32_t purifyspecialchar(int32_t p, int32_t& q, int32_t& level) {
 // at T falls inside, or -1 when P lies between characters. A first byte with
 // nothing after it, at the very end, is a character of its own.
 int32_t splitcharat(const uint8_t* t, int32_t len, int32_t p) {
+  // the end lies between characters: a substring to the end of a text (the
+  // rest of the pages, a title after "The ") needs no walk to it
+  if (p >= len) return -1;
   int32_t k = 0;
   while (k < p) {
     int32_t next = t[k] >= 0x80 && k + 1 < len ? k + 2 : k + 1;
