@@ -395,9 +395,10 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
 }
 
 // Appends bytes FROM..TO of the buffer *BASE (nametext or the pool) as one
-// block. The room is made first and the buffer read after it, since growing
-// the buffers may move the pool's text. Inlined: most pieces of a format's
-// plan are empty, and the call cost more than their test.
+// block. The room is made first and the buffer's address read after it, so
+// a source that moved with the scratch buffers would still be read right.
+// Inlined: most pieces of a format's plan are empty, and the call cost more
+// than their test.
 [[gnu::always_inline]] inline void appendbytes(uint8_t* const* base, int32_t from, int32_t to) {
   const int32_t n = to - from;
   if (n <= 0) return;

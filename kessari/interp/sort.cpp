@@ -21,9 +21,9 @@ namespace {
 
 // The sort keys of one SORT: where they lie, and the length of each (up to
 // its end byte), found once before the sort. With the lengths a comparison
-// is one memcmp of the shorter key's bytes, where the walk tested each byte
-// of both for the end, and the keys share long beginnings (the same names,
-// the same padding); about a hundred instructions a comparison went.
+// is one memcmp of the shorter key's bytes, where a walk tested each byte of
+// both for the end: on keys that share their first dozen bytes (the same
+// family names) that walk took over a hundred instructions a comparison.
 struct sortkeys {
   const uint8_t* first = nullptr;  // citation 0's key
   size_t stride = 0;               // from one citation's key to the next

@@ -11,7 +11,8 @@ inline constexpr int32_t shortsortsize = 10;  // right - left below this: insert
 inline constexpr int32_t mediandistance = 4;  // of the outer median candidates from the ends
 
 void sortcommandrun();
-// Sorts positions LEFT..RIGHT of citeinfo (inclusive).
+// Sorts positions LEFT..RIGHT of citeinfo (inclusive). This and zlessthan
+// run inside sortcommandrun, which finds the keys for them.
 void zquicksort(int32_t leftend, int32_t rightend);
 // True when citation ARG1 comes before citation ARG2.
 bool zlessthan(int32_t arg1, int32_t arg2);
