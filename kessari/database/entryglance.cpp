@@ -208,9 +208,9 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uin
 }
 
 // The braces of one stretch: the depth through them, and the bits of those
-// that open or close a value at depth one. Returns the position of the "}"
-// that closes the entry, or 64.
-__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(const blockmasks& m,
+// that open or close a value at depth one (BOUNDS). Returns the position of
+// the "}" that closes the entry, or 64. One by one, for a stretch with many.
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) int bracesonebyone(const blockmasks& m,
                                                                                carried& c, uint64_t& bounds) {
   bounds = 0;
   for (uint64_t left = m.open | m.shut; left; left &= left - 1) {
@@ -221,6 +221,52 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(c
     bounds |= static_cast<uint64_t>(was + c.depth == 3) << i;
     if (c.depth == 0) return i;
   }
+  return 64;
+}
+
+// What eight braces in a row do from a depth before them: bit j of the low
+// byte for the j-th brace that opens or closes a value at depth one, then the
+// number of the brace that brings the depth to zero (8 when none does). One
+// row for each depth from 1 to 9 and one (10) for all deeper ones, from
+// which eight braces reach neither depth one nor zero; a "{" is a bit 1, a
+// "}" a bit 0, the first brace the lowest bit.
+constexpr int shallowdepths = 10;
+using bracerow = std::array<uint16_t, 256>;
+std::array<bracerow, shallowdepths + 1> makebracesteps() {
+  std::array<bracerow, shallowdepths + 1> steps{};
+  for (int depth = 1; depth < shallowdepths; depth++)
+    for (int seq = 0; seq < 256; seq++) {
+      int d = depth, bounds = 0, zero = 8;
+      for (int j = 0; j < 8 && zero == 8; j++) {
+        const int was = d;
+        d += (seq >> j) & 1 ? 1 : -1;
+        if (was + d == 3) bounds |= 1 << j;
+        if (d == 0) zero = j;
+      }
+      steps[depth][seq] = static_cast<uint16_t>(bounds | zero << 8);
+    }
+  for (uint16_t& s : steps[shallowdepths]) s = 8 << 8;
+  return steps;
+}
+const std::array<bracerow, shallowdepths + 1> bracesteps = makebracesteps();
+
+// The braces of one stretch, as bracesonebyone: up to eight of them (all but
+// one stretch in a hundred) in one lookup, by their order gathered from the
+// brace bits (one a "{") and the table's bits put back at their positions,
+// so that no loop over the braces runs: its exit, which falls after a
+// different number of braces from one stretch to the next, was guessed
+// wrong about twice a stretch.
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(const blockmasks& m,
+                                                                               carried& c, uint64_t& bounds) {
+  const uint64_t braces = m.open | m.shut;
+  const int count = __builtin_popcountll(braces);
+  if (count > 8) return bracesonebyone(m, c, bounds);
+  const uint64_t opens = _pext_u64(m.open, braces);
+  const uint16_t step = bracesteps[std::min(c.depth, shallowdepths)][opens];
+  bounds = _pdep_u64(step & 0xFF, braces);
+  const int zero = step >> 8;
+  if (zero < count) return __builtin_ctzll(_pdep_u64(uint64_t{1} << zero, braces));
+  c.depth += 2 * __builtin_popcountll(opens) - count;
   return 64;
 }
 

@@ -99,6 +99,14 @@ TEST(Glance, TakesPlainFieldLists) {
       "  k = {" + pad + "{" + pad + "}" + pad + "},\n}",   // a value over three stretches
       "  x = {" + std::string(48, 'y') + "},\n  longname = 1234567\n}",  // a name across stretches
       "  t = {a\tb\r},\r\n\tu = {%#'()@}\n}",
+      "  a = {{a}{b}{c}},\n  u = \"c {\"} d\",\n}",  // eight braces in one stretch, then quoted text
+      "  a = {{{{{{{{{{x}}}}}}}}}},\n  u = \"c {\"} d\",\n}",  // twenty
+      // Stretches that start eleven deep and come back a few braces at a time.
+      "  k = {" + std::string(11, '{') + pad + [] {
+        std::string s;
+        for (int i = 0; i < 11; i++) s += "}" + std::string(20, 'y');
+        return s;
+      }() + "},\n  u = \"c {\"} d\",\n}",
   };
   for (const std::string& text : taken) EXPECT_EQ(glance(text), shutat(text)) << text;
 }
