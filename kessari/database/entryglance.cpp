@@ -147,6 +147,8 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline voi
   m.word |= movemask(word) << shift;
   m.unusual |= movemask(_mm256_andnot_si256(whites, odd)) << shift;
   m.high |= movemask(v) << shift;
+  m.equals |= movemask(classes) << shift;
+  m.comma |= movemask(_mm256_cmpeq_epi8(v, _mm256_set1_epi8(','))) << shift;
 }
 
 __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline void classify64(const uint8_t* p,
@@ -270,6 +272,35 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(c
   return 64;
 }
 
+// The state after the tokens of one stretch that start at the bits of
+// STARTS, from STATE. Read off masks when they are the usual row "name =
+// part , name = part , ..." (from any place in it): the tokens' kinds are
+// gathered in their order (bit j for the j-th token) and held against the
+// row's period of four, so that neither a loop whose exit falls after a
+// different number of tokens each stretch nor a chain of table lookups runs.
+// Anything else ("#", a byte no token starts with, a token out of place) is
+// read token by token through the transition words.
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline uint64_t readtokens(const uint8_t* q,
+                                                                                  const blockmasks& m,
+                                                                                  uint64_t starts,
+                                                                                  uint64_t state) {
+  const int count = __builtin_popcountll(starts);
+  const uint64_t all = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(count));
+  const uint64_t names = _pext_u64(m.word & ~m.digit, starts), equals = _pext_u64(m.equals, starts);
+  const uint64_t parts = _pext_u64(m.word | m.open | m.quote, starts), commas = _pext_u64(m.comma, starts);
+  // The tokens at which the row wants each kind, from the place it is at (a
+  // state is eight times its place in the row).
+  constexpr uint64_t every4th = 0x1111111111111111;
+  const unsigned at = static_cast<unsigned>(state >> 3);
+  const uint64_t wantname = (every4th << ((0 - at) & 3)) & all, wantequals = (every4th << ((1 - at) & 3)) & all;
+  const uint64_t wantpart = (every4th << ((2 - at) & 3)) & all, wantcomma = (every4th << ((3 - at) & 3)) & all;
+  if ((names & wantname) == wantname && equals == wantequals && (parts & wantpart) == wantpart &&
+      commas == wantcomma)
+    return ((at + static_cast<unsigned>(count)) & 3) << 3;
+  for (uint64_t t = starts; t; t &= t - 1) state = tokens[q[__builtin_ctzll(t)]] >> (state & 63);
+  return state & 0xFF;
+}
+
 // The bits of the bytes of one stretch inside values: after a delimiter
 // bit of BOUNDS up to and with the next; CARRY says whether the stretch
 // starts inside one, and is left saying whether the next does.
@@ -330,9 +361,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
     const uint64_t goeson = m.word & afterword & ~(~m.digit & afterdigit);
     c.word = m.word >> 63;
     c.digit = m.digit >> 63;
-    for (uint64_t t = ~(m.white | goeson | braced | quoted) & before; t; t &= t - 1)
-      state = tokens[q[__builtin_ctzll(t)]] >> (state & 63);
-    state &= 0xFF;
+    state = readtokens(q, m, ~(m.white | goeson | braced | quoted) & before, state);
     if (state == sbroken) return false;
     const uint64_t ends = m.lineend & before;
     lines += __builtin_popcountll(ends);

@@ -54,6 +54,8 @@ struct blockmasks {
   uint64_t word;        // the bytes of a name: 33 to 126 less " # % ' ( ) , = { }
   uint64_t unusual;     // control bytes but tab, carriage return and "\n"; DEL; above 127
   uint64_t high;        // above 127
+  uint64_t equals;      // "="
+  uint64_t comma;       // ","
 };
 void classifyblock(const uint8_t* p, blockmasks& m);
 

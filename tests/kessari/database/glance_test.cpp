@@ -82,6 +82,8 @@ TEST(Glance, ByteClassesAsDefined) {
       EXPECT_EQ((m.word >> i) & 1, namebyte);
       EXPECT_EQ((m.unusual >> i) & 1, !white && (c < 32 || c > 126));
       EXPECT_EQ((m.high >> i) & 1, c > 127);
+      EXPECT_EQ((m.equals >> i) & 1, c == '=');
+      EXPECT_EQ((m.comma >> i) & 1, c == ',');
     }
   }
 }
@@ -123,6 +125,8 @@ TEST(Glance, LeavesTheRestToTheWalk) {
       "  a = {x} {y}\n}",     // two parts without "#"
       "  a = {x} #\n}",       // "#" without a part
       "  a =\n}",             // no value
+      "  a = , b = 1\n}",     // a comma where the value should be
+      "  a = 1, 2 = 3\n}",    // a digit where the next name should start
       "  a\n}",               // no "="
       "  a = \"x } y\",\n}",  // the entry's "}" inside a quoted value
       "  a = {x}, % c\n}",    // a byte no name holds
