@@ -259,10 +259,11 @@ const std::array<bracerow, shallowdepths + 1> bracesteps = makebracesteps();
 // different number of braces from one stretch to the next, was guessed
 // wrong about twice a stretch.
 __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(const blockmasks& m,
-                                                                               carried& c, uint64_t& bounds) {
+                                                                               carried& c, uint64_t& bounds,
+                                                                               bool gather) {
   const uint64_t braces = m.open | m.shut;
   const int count = __builtin_popcountll(braces);
-  if (count > 8) return bracesonebyone(m, c, bounds);
+  if (count > 8 || !gather) return bracesonebyone(m, c, bounds);
   const uint64_t opens = _pext_u64(m.open, braces);
   const uint16_t step = bracesteps[std::min(c.depth, shallowdepths)][opens];
   bounds = _pdep_u64(step & 0xFF, braces);
@@ -270,6 +271,13 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(c
   if (zero < count) return __builtin_ctzll(_pdep_u64(uint64_t{1} << zero, braces));
   c.depth += 2 * __builtin_popcountll(opens) - count;
   return 64;
+}
+
+// The state after the tokens of one stretch that start at the bits of
+// STARTS, from STATE, one token at a time through the transition words.
+inline uint64_t tokenbytoken(const uint8_t* q, uint64_t starts, uint64_t state) {
+  for (uint64_t t = starts; t; t &= t - 1) state = tokens[q[__builtin_ctzll(t)]] >> (state & 63);
+  return state & 0xFF;
 }
 
 // The state after the tokens of one stretch that start at the bits of
@@ -283,7 +291,9 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline int followbraces(c
 __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline uint64_t readtokens(const uint8_t* q,
                                                                                   const blockmasks& m,
                                                                                   uint64_t starts,
-                                                                                  uint64_t state) {
+                                                                                  uint64_t state,
+                                                                                  bool gather) {
+  if (!gather) return tokenbytoken(q, starts, state);
   const int count = __builtin_popcountll(starts);
   const uint64_t all = _bzhi_u64(~uint64_t{0}, static_cast<unsigned>(count));
   const uint64_t names = _pext_u64(m.word & ~m.digit, starts), equals = _pext_u64(m.equals, starts);
@@ -297,8 +307,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline uint64_t readtoken
   if ((names & wantname) == wantname && equals == wantequals && (parts & wantpart) == wantpart &&
       commas == wantcomma)
     return ((at + static_cast<unsigned>(count)) & 3) << 3;
-  for (uint64_t t = starts; t; t &= t - 1) state = tokens[q[__builtin_ctzll(t)]] >> (state & 63);
-  return state & 0xFF;
+  return tokenbytoken(q, starts, state);
 }
 
 // The bits of the bytes of one stretch inside values: after a delimiter
@@ -310,6 +319,17 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"), always_inline)) inline uin
   const uint64_t inside = (run << 1) | carry;
   carry = run >> 63;
   return inside;
+}
+
+// Whether gathering bits by pext and pdep is quick: the processors of AMD's
+// family 17h (Zen to Zen 2) run them in microcode, tens to hundreds of
+// cycles each, where the loops over the bits cost a few.
+bool quickgather() {
+  static const bool quick = [] {
+    __builtin_cpu_init();
+    return !__builtin_cpu_is("amdfam17h");
+  }();
+  return quick;
 }
 
 }  // namespace
@@ -331,6 +351,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) void classifyblock(const 
 __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const uint8_t* start,
                                                                         const uint8_t* end, int32_t maxline,
                                                                         pairing pairs, glancedentry& e) {
+  const bool gather = quickgather();
   carried c;
   bool metpairs = false;
   uint64_t state = sfield;
@@ -347,7 +368,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
     uint64_t pairbad = 0, leads = 0;
     if ((m.high | c.lead) && pairs != pairing::none) leads = takepairs(q, end, pairs, m, c, pairbad);
     uint64_t bounds;
-    const int shut = followbraces(m, c, bounds);
+    const int shut = followbraces(m, c, bounds, gather);
     const uint64_t before = shut == 64 ? ~uint64_t{0} : (uint64_t{1} << shut) - 1;
     if ((m.unusual | pairbad) & before) return false;
     metpairs |= (leads & before) != 0;
@@ -361,7 +382,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
     const uint64_t goeson = m.word & afterword & ~(~m.digit & afterdigit);
     c.word = m.word >> 63;
     c.digit = m.digit >> 63;
-    state = readtokens(q, m, ~(m.white | goeson | braced | quoted) & before, state);
+    state = readtokens(q, m, ~(m.white | goeson | braced | quoted) & before, state, gather);
     if (state == sbroken) return false;
     const uint64_t ends = m.lineend & before;
     lines += __builtin_popcountll(ends);
