@@ -127,13 +127,25 @@ static const runitem* quotedifbranch(const runitem* item) {
 }
 
 static void runalone(const runitem& item);
+static void runitems(const runitem* it, int32_t depth);
 
-// A function run by a built-in: one level deeper than the built-in.
+// A branch of a fused if$ that is not its body's tail: one level deeper than
+// the if$. A built-in (skip$ and pop$ are a third of all branches) and a
+// body are run here at once; any other item goes through a loop of its own,
+// which costs a frame and its set-up each time.
 static void runnested(const runitem& fn) {
   interpstate& in = interp();
   if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
   in.fndepth++;
-  runalone(fn);
+  if (fn.op == runop::builtin) {
+    in.executioncount[fn.a]++;
+    executebuiltin(fn.a);
+  } else if (fn.op == runop::wizard) {
+    const runitem* body = bodyof(fn.a);
+    if (enterbody(body)) runitems(body, in.fndepth - 1);
+  } else {
+    runalone(fn);
+  }
   in.fndepth--;
 }
 
