@@ -21,14 +21,6 @@
 
 namespace kessari {
 
-static void pushfield(int32_t field, int32_t name) {
-  int32_t slot = aux().citeptr * style().numfields + field;
-  zcheckfieldoverflow(slot);
-  if (db().fieldinfo[slot] == missingfield)
-    zpushlitstk(name, litkind_missing);
-  else
-    zpushlitstk(db().fieldinfo[slot], litkind_str);
-}
 
 // The slot's text ends at its 127 marker, which a slot always holds within
 // its width. It goes straight into the pool as a new temporary. Kept out of
@@ -41,6 +33,14 @@ static void pushfield(int32_t field, int32_t name) {
   const void* mark = std::memchr(slot, entstrend, static_cast<size_t>(d.entstrsize));
   const int32_t n = mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - slot) : d.entstrsize;
   zpushlitstk(makestringof(slot, n), litkind_str);
+}
+
+// The field's string, or 0 when the entry has none. A field is read after
+// READ, so its string is never one of the running command's temporaries.
+static int32_t fieldstring(int32_t field) {
+  int32_t slot = aux().citeptr * style().numfields + field;
+  zcheckfieldoverflow(slot);
+  return db().fieldinfo[slot];
 }
 
 static void pushstrglobalvar(int32_t k) {
@@ -77,6 +77,41 @@ static globaltext pushedglobal(int32_t k) {
 
 static bool sametext(globaltext t, int32_t s) {
   return t.n == length(s) && std::memcmp(t.bytes, pool().strpool + pool().strstart[s], static_cast<size_t>(t.n)) == 0;
+}
+
+static void pushfield(int32_t field, int32_t name) {
+  const int32_t s = fieldstring(field);
+  if (s == missingfield)
+    zpushlitstk(name, litkind_missing);
+  else
+    zpushlitstk(s, litkind_str);
+}
+
+static bool isblank(int32_t s) { return allwhite(pool().strpool + pool().strstart[s], length(s)); }
+
+// "duplicate$ empty$" and "duplicate$ missing$" read the top where it is
+// instead of copying it for the test to pop at once. A temporary's copy
+// would be made in the pool, so its room check and string-table check are
+// still made (a pool that grows logs it at the same point). Only a string or
+// a missing field on top, below the stack's end, is taken this way; all else
+// (and missing$ outside an entry's run) runs item by item.
+static bool duptestable() {
+  const interpstate& in = interp();
+  if (in.litstkptr == 0 || in.litstkptr >= in.litstksize) return false;
+  const uint8_t kind = in.litstktype[in.litstkptr - 1];
+  return kind == litkind_str || kind == litkind_missing;
+}
+
+// The top's kind; a temporary string's copy is accounted for as above.
+static uint8_t dupforatest() {
+  const interpstate& in = interp();
+  const int32_t top = in.litstack[in.litstkptr - 1];
+  const uint8_t kind = in.litstktype[in.litstkptr - 1];
+  if (kind == litkind_str && istemporary(top)) {
+    strroom(length(top));
+    if (pool().strptr == pool().maxstrings) growstrings();
+  }
+  return kind;
 }
 
 // Entry data is only there while ITERATE or REVERSE runs.
@@ -149,6 +184,40 @@ static void runnested(const runitem& fn) {
   in.fndepth--;
 }
 
+// Runs BRANCH, chosen by a fused if$ whose items end just before NEXT, and
+// gives the item the walk goes on at: NEXT, or, when the if$ was its body's
+// last item and BRANCH a body, that body (walked in the same loop, at the
+// depth a nested run would give it); null when that body is entered at the
+// greatest depth, which ends the walk with the depth set back to DEPTH.
+static const runitem* runbranch(const runitem* branch, const runitem* next, int32_t depth) {
+  if (next->op != runop::end || branch->op != runop::wizard) {
+    runnested(*branch);
+    return next;
+  }
+  interpstate& in = interp();
+  if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
+  in.fndepth++;
+  const runitem* body = bodyof(branch->a);
+  if (enterbody(body)) return body;
+  in.fndepth = depth;
+  return nullptr;
+}
+
+// The result COND of a test made in the loop (a fused empty$, missing$ or =),
+// whose items end just before NEXT. When "'then 'else if$" follows, the
+// result's push and if$'s pop of it cancel out and the branch is run at once
+// (unless one of the three pushes would be the one that grows the stack);
+// else the result is pushed. Gives the item to go on at, as runbranch does.
+static const runitem* testresult(bool cond, const runitem* next, int32_t depth) {
+  interpstate& in = interp();
+  if (next->op != runop::quotedif || in.litstkptr + 2 >= in.litstksize) {
+    zpushlitstk(cond ? 1 : 0, litkind_int);
+    return next;
+  }
+  in.executioncount[bi_if]++;
+  return runbranch(cond ? next + 1 : next + 3, next + 5, depth);
+}
+
 // Walks the items from IT to their body's end, each taken from its running
 // form (fndef.h) with one load and one dispatch, and then sets the depth back
 // to DEPTH. A function run by the last item of a body (its tail) is walked
@@ -175,19 +244,10 @@ static void runitems(const runitem* it, int32_t depth) {
     switch (item->op) {
       case runop::quotedif:
         if (in.litstkptr + 1 < in.litstksize) {
-          it = item + 5;
           const runitem* branch = quotedifbranch(item);
-          if (!branch) break;
-          if (it->op != runop::end || branch->op != runop::wizard) {
-            runnested(*branch);
-            break;
-          }
-          if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
-          in.fndepth++;
-          it = bodyof(branch->a);
-          if (enterbody(it)) break;
-          in.fndepth = depth;
-          return;
+          it = branch ? runbranch(branch, item + 5, depth) : item + 5;
+          if (!it) return;
+          break;
         }
         [[fallthrough]];
       case runop::quotedgets:
@@ -230,8 +290,8 @@ static void runitems(const runitem* it, int32_t depth) {
         const globaltext g = pushedglobal(item->a);
         const bool white = allwhite(g.bytes, g.n);
         in.executioncount[bi_empty]++;
-        zpushlitstk(white ? 1 : 0, litkind_int);
-        ++it;
+        it = testresult(white, item + 2, depth);
+        if (!it) return;
         break;
       }
       case runop::globeqstr:
@@ -239,16 +299,45 @@ static void runitems(const runitem* it, int32_t depth) {
         if (in.litstkptr + 1 < in.litstksize) {
           const bool same = sametext(pushedglobal(item->a), item[1].a);
           in.executioncount[bi_equals]++;
-          zpushlitstk(same ? 1 : 0, litkind_int);
-          it = item + 3;
+          it = testresult(same, item + 3, depth);
+          if (!it) return;
           break;
         }
         [[fallthrough]];
       case runop::strglobal:
         pushstrglobalvar(item->a);
         break;
+      case runop::fieldempty:
+      case runop::fieldmissing:
+        // A field tested at once: its push and the test's pop cancel out.
+        // Outside an entry's run, or where the push would grow the stack,
+        // the two run one by one.
+        if (in.messwithentries && in.litstkptr < in.litstksize) {
+          const int32_t s = fieldstring(item->a);
+          const bool empty = item->op == runop::fieldempty;
+          in.executioncount[empty ? bi_empty : bi_missing]++;
+          it = testresult(s == missingfield || (empty && isblank(s)), item + 2, depth);
+          if (!it) return;
+          break;
+        }
+        [[fallthrough]];
       case runop::field:
         if (entrydatahere()) pushfield(item->a, item->b);
+        break;
+      case runop::dupempty:
+      case runop::dupmissing:
+        if (duptestable() && (item->op == runop::dupempty || in.messwithentries)) {
+          const uint8_t kind = dupforatest();
+          const bool empty = item->op == runop::dupempty;
+          in.executioncount[bi_duplicate]++;
+          in.executioncount[empty ? bi_empty : bi_missing]++;
+          const bool blank = kind == litkind_missing || (empty && isblank(in.litstack[in.litstkptr - 1]));
+          it = testresult(blank, item + 2, depth);
+          if (!it) return;
+          break;
+        }
+        in.executioncount[bi_duplicate]++;
+        executebuiltin(bi_duplicate);
         break;
       case runop::intentry:
         if (entrydatahere()) zpushlitstk(db().entryints[aux().citeptr * style().numentints + item->a], litkind_int);

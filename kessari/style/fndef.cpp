@@ -204,6 +204,20 @@ static runop fusedglobal(const std::vector<runitem>& run, int32_t i) {
   return runop::strglobal;
 }
 
+static bool isbuiltin(const runitem& item, builtinnumber n) { return item.op == runop::builtin && item.a == n; }
+
+// A field or the stack's top copied only to be tested at once ("title
+// empty$", "duplicate$ missing$"): the pair runs as one item that tests the
+// value where it is (see execute.cpp). Returning the item's own kind instead
+// changes nothing but the speed.
+static runop fusedtest(const std::vector<runitem>& run, int32_t i) {
+  const bool field = run[i].op == runop::field;
+  if (!field && !isbuiltin(run[i], bi_duplicate)) return run[i].op;
+  if (isbuiltin(run[i + 1], bi_empty)) return field ? runop::fieldempty : runop::dupempty;
+  if (isbuiltin(run[i + 1], bi_missing)) return field ? runop::fieldmissing : runop::dupmissing;
+  return run[i].op;
+}
+
 static bool isquoted(runop op) { return op == runop::pushfn || op == runop::quotedif || op == runop::quotedgets; }
 
 // "'v :=" (the assignment is two items on).
@@ -234,6 +248,8 @@ static void makerunitems(int32_t from) {
       run[i].op = runop::quotedgets;
     else if (run[i].op == runop::strglobal)
       run[i].op = fusedglobal(run, i);
+    else
+      run[i].op = fusedtest(run, i);
 }
 
 // Copies a finished body into the store, growing it step by step until the

@@ -36,8 +36,9 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // pair becomes one runop::pushfn item followed by the running form of the
 // pair's second item; a pushfn that begins "'then 'else if$" becomes
 // runop::quotedif, one that begins "'v :=" runop::quotedgets, and a string
-// global measured or compared at once runop::globempty or runop::globeqstr
-// (fndef.cpp).
+// global measured or compared at once runop::globempty or runop::globeqstr,
+// and a field or duplicate$ tested at once by empty$ or missing$
+// runop::fieldempty, fieldmissing, dupempty or dupmissing (fndef.cpp).
 
 // The running form of hash location LOC as it stands now.
 runitem runitemof(int32_t loc);

@@ -32,6 +32,10 @@ enum class runop : uint8_t {
   globempty,  // strglobal A then empty$: the two run as one (see execute.cpp)
   globeqstr,  // strglobal A, a pushstr, then =: the three run as one (see execute.cpp)
   field,      // push field A of the current entry; B names it when missing
+  fieldempty, // field A (B naming it), then empty$: the two run as one (see execute.cpp)
+  fieldmissing, // field A (B naming it), then missing$: the two run as one
+  dupempty,   // duplicate$ then empty$: the two run as one (see execute.cpp)
+  dupmissing, // duplicate$ then missing$: the two run as one
   intentry,   // push integer entry variable A of the current entry
   strentry,   // push string entry variable A of the current entry
   badclass,   // a location of no known class (a confusion when run)
