@@ -189,7 +189,7 @@ static void runnested(const runitem& fn) {
 // last item and BRANCH a body, that body (walked in the same loop, at the
 // depth a nested run would give it); null when that body is entered at the
 // greatest depth, which ends the walk with the depth set back to DEPTH.
-static const runitem* runbranch(const runitem* branch, const runitem* next, int32_t depth) {
+[[gnu::always_inline]] static inline const runitem* runbranch(const runitem* branch, const runitem* next, int32_t depth) {
   if (next->op != runop::end || branch->op != runop::wizard) {
     runnested(*branch);
     return next;
