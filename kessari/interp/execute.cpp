@@ -114,6 +114,22 @@ static uint8_t dupforatest() {
   return kind;
 }
 
+// The value an integer push of kind OP (intglobal or pushint) and operand A
+// would push.
+static int32_t intoperand(runop op, int32_t a) { return op == runop::intglobal ? pool().hashvalue[a] : a; }
+
+// X OP Y for the integer built-in OP: a sum or difference wraps around, a
+// comparison gives 1 or 0, as the built-ins do.
+static int32_t intresult(int32_t op, int32_t x, int32_t y) {
+  switch (op) {
+    case bi_plus: return static_cast<int32_t>(static_cast<uint32_t>(x) + static_cast<uint32_t>(y));
+    case bi_minus: return static_cast<int32_t>(static_cast<uint32_t>(x) - static_cast<uint32_t>(y));
+    case bi_equals: return x == y ? 1 : 0;
+    case bi_greaterthan: return x > y ? 1 : 0;
+    default: return x < y ? 1 : 0;
+  }
+}
+
 // Entry data is only there while ITERATE or REVERSE runs.
 static bool entrydatahere() {
   if (interp().messwithentries) return true;
@@ -306,6 +322,26 @@ static void runitems(const runitem* it, int32_t depth) {
         [[fallthrough]];
       case runop::strglobal:
         pushstrglobalvar(item->a);
+        break;
+      case runop::intpair:
+        // Both operands are integers, so the two pushes and the operation's
+        // pops cancel out and it cannot fail; a comparison's result may feed
+        // an if$ at once. Where the second push would grow the stack, the
+        // items run one by one.
+        if (in.litstkptr + 1 < in.litstksize) {
+          const int32_t op = item[2].a;
+          const int32_t r = intresult(op, intoperand(static_cast<runop>(item->b), item->a), intoperand(item[1].op, item[1].a));
+          in.executioncount[op]++;
+          if (op == bi_plus || op == bi_minus) {
+            zpushlitstk(r, litkind_int);
+            it = item + 3;
+          } else {
+            it = testresult(r != 0, item + 3, depth);
+            if (!it) return;
+          }
+          break;
+        }
+        zpushlitstk(intoperand(static_cast<runop>(item->b), item->a), litkind_int);
         break;
       case runop::fieldempty:
       case runop::fieldmissing:

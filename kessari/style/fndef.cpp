@@ -218,6 +218,18 @@ static runop fusedtest(const std::vector<runitem>& run, int32_t i) {
   return run[i].op;
 }
 
+static bool isintpush(runop op) { return op == runop::intglobal || op == runop::pushint; }
+
+// Two integer pushes and an integer operation ("n #1 +", "n m >"): the
+// operands' kinds are known, so the three run as one item that takes the
+// values where they are (see execute.cpp). Returning false changes nothing
+// but the speed.
+static bool isintpair(const std::vector<runitem>& run, int32_t i) {
+  if (!isintpush(run[i].op) || !isintpush(run[i + 1].op) || run[i + 2].op != runop::builtin) return false;
+  const int32_t n = run[i + 2].a;
+  return n == bi_equals || n == bi_lessthan || n == bi_greaterthan || n == bi_plus || n == bi_minus;
+}
+
 static bool isquoted(runop op) { return op == runop::pushfn || op == runop::quotedif || op == runop::quotedgets; }
 
 // "'v :=" (the assignment is two items on).
@@ -248,6 +260,8 @@ static void makerunitems(int32_t from) {
       run[i].op = runop::quotedgets;
     else if (run[i].op == runop::strglobal)
       run[i].op = fusedglobal(run, i);
+    else if (isintpair(run, i))
+      run[i] = {runop::intpair, run[i].a, static_cast<int32_t>(run[i].op)};
     else
       run[i].op = fusedtest(run, i);
 }

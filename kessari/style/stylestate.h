@@ -36,6 +36,8 @@ enum class runop : uint8_t {
   fieldmissing, // field A (B naming it), then missing$: the two run as one
   dupempty,   // duplicate$ then empty$: the two run as one (see execute.cpp)
   dupmissing, // duplicate$ then missing$: the two run as one
+  intpair,    // an integer push (B the runop it was: intglobal or pushint), a
+              // second one, then =, <, >, + or -: the three run as one
   intentry,   // push integer entry variable A of the current entry
   strentry,   // push string entry variable A of the current entry
   badclass,   // a location of no known class (a confusion when run)
