@@ -16,6 +16,7 @@
 #include "kessari/database/bibentries.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/builtins.h"
+#include "kessari/interp/textfns.h"
 #include "kessari/style/fndef.h"
 #include "kessari/style/stylestate.h"
 
@@ -128,6 +129,25 @@ static int32_t intresult(int32_t op, int32_t x, int32_t y) {
     case bi_greaterthan: return x > y ? 1 : 0;
     default: return x < y ? 1 : 0;
   }
+}
+
+// "s i n substring$" on a string global held in its row: the cut is taken
+// from the row and only its bytes are copied into the pool, where the copy
+// of the whole global was made and then cut down. The copy's checks are
+// made first (pushedglobal), and the result is the string the copy and
+// substring$ would give: the whole copy, the empty string, or the cut, at
+// the same place and with the same number.
+static void pushglobalsubstring(int32_t k, int32_t i, int32_t n) {
+  const globaltext g = pushedglobal(k);
+  const byterange r = substringrange(g.bytes, g.n, i, n);
+  if (r.from == 0 && r.to == g.n)
+    zpushlitstk(makestringof(g.bytes, g.n), litkind_str);
+  else if (r.from == r.to)
+    zpushlitstk(pool().snull, litkind_str);
+  else if (i == 1)
+    zpushlitstk(makestringof(g.bytes, r.to), litkind_str);
+  else
+    zpushlitstk(makestringof(g.bytes + r.from, r.to - r.from), litkind_str);
 }
 
 // Entry data is only there while ITERATE or REVERSE runs.
@@ -317,6 +337,16 @@ static void runitems(const runitem* it, int32_t depth) {
           in.executioncount[bi_equals]++;
           it = testresult(same, item + 3, depth);
           if (!it) return;
+          break;
+        }
+        [[fallthrough]];
+      case runop::globsubstr:
+        // Only a global held in its row is copied by its push; the cut's
+        // operands must not be the pushes that grow the stack.
+        if (in.glbstrptr[item->a] == 0 && in.litstkptr + 2 < in.litstksize) {
+          in.executioncount[bi_substring]++;
+          pushglobalsubstring(item->a, intoperand(item[1].op, item[1].a), intoperand(item[2].op, item[2].a));
+          it = item + 4;
           break;
         }
         [[fallthrough]];

@@ -197,10 +197,15 @@ static bool isquotedif(const std::vector<runitem>& run, int32_t i) {
 // push would copy it into the pool only for the copy to be popped straight
 // away, so the pair or triple runs as one item (see execute.cpp). Turning
 // these two off (returning runop::strglobal) changes nothing but the speed.
+static bool isintpush(runop op) { return op == runop::intglobal || op == runop::pushint; }
+
+// So is one cut at once ("s #1 #1 substring$"): only the cut is copied.
 static runop fusedglobal(const std::vector<runitem>& run, int32_t i) {
   const runitem& next = run[i + 1];
   if (next.op == runop::builtin && next.a == bi_empty) return runop::globempty;
   if (next.op == runop::pushstr && run[i + 2].op == runop::builtin && run[i + 2].a == bi_equals) return runop::globeqstr;
+  if (isintpush(next.op) && isintpush(run[i + 2].op) && run[i + 3].op == runop::builtin && run[i + 3].a == bi_substring)
+    return runop::globsubstr;
   return runop::strglobal;
 }
 
@@ -217,8 +222,6 @@ static runop fusedtest(const std::vector<runitem>& run, int32_t i) {
   if (isbuiltin(run[i + 1], bi_missing)) return field ? runop::fieldmissing : runop::dupmissing;
   return run[i].op;
 }
-
-static bool isintpush(runop op) { return op == runop::intglobal || op == runop::pushint; }
 
 // Two integer pushes and an integer operation ("n #1 +", "n m >"): the
 // operands' kinds are known, so the three run as one item that takes the

@@ -31,6 +31,7 @@ enum class runop : uint8_t {
   strglobal,  // push string global variable A
   globempty,  // strglobal A then empty$: the two run as one (see execute.cpp)
   globeqstr,  // strglobal A, a pushstr, then =: the three run as one (see execute.cpp)
+  globsubstr, // strglobal A, two integer pushes, then substring$: the four run as one
   field,      // push field A of the current entry; B names it when missing
   fieldempty, // field A (B naming it), then empty$: the two run as one (see execute.cpp)
   fieldmissing, // field A (B naming it), then missing$: the two run as one
