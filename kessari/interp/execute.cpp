@@ -353,6 +353,21 @@ static void runitems(const runitem* it, int32_t depth) {
       case runop::strglobal:
         pushstrglobalvar(item->a);
         break;
+      case runop::streq:
+        // "type$ "book" =": the literal's push and ='s pop of it cancel out;
+        // the string below is popped and compared with the literal. Only a
+        // string there, below the stack's end, is taken this way.
+        if (in.litstkptr > 0 && in.litstktype[in.litstkptr - 1] == litkind_str && in.litstkptr < in.litstksize) {
+          int32_t s = 0;
+          uint8_t kind;
+          popoperand(s, kind);
+          in.executioncount[bi_equals]++;
+          it = testresult(zstreqstr(s, item->a), item + 2, depth);
+          if (!it) return;
+          break;
+        }
+        zpushlitstk(item->a, litkind_str);
+        break;
       case runop::intpair:
         // Both operands are integers, so the two pushes and the operation's
         // pops cancel out and it cannot fail; a comparison's result may feed

@@ -263,6 +263,8 @@ static void makerunitems(int32_t from) {
       run[i].op = runop::quotedgets;
     else if (run[i].op == runop::strglobal)
       run[i].op = fusedglobal(run, i);
+    else if (run[i].op == runop::pushstr && isbuiltin(run[i + 1], bi_equals))
+      run[i].op = runop::streq;
     else if (isintpair(run, i))
       run[i] = {runop::intpair, run[i].a, static_cast<int32_t>(run[i].op)};
     else

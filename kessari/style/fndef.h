@@ -38,8 +38,9 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // runop::quotedif, one that begins "'v :=" runop::quotedgets, and a string
 // global measured or compared at once runop::globempty or runop::globeqstr,
 // and a field or duplicate$ tested at once by empty$ or missing$
-// runop::fieldempty, fieldmissing, dupempty or dupmissing, and two integer
-// pushes followed by =, <, >, + or - runop::intpair (fndef.cpp).
+// runop::fieldempty, fieldmissing, dupempty or dupmissing, a string literal
+// compared at once runop::streq, and two integer pushes followed by =, <, >,
+// + or - runop::intpair (fndef.cpp).
 
 // The running form of hash location LOC as it stands now.
 runitem runitemof(int32_t loc);

@@ -37,6 +37,7 @@ enum class runop : uint8_t {
   fieldmissing, // field A (B naming it), then missing$: the two run as one
   dupempty,   // duplicate$ then empty$: the two run as one (see execute.cpp)
   dupmissing, // duplicate$ then missing$: the two run as one
+  streq,      // push string A, then =: the two run as one (see execute.cpp)
   intpair,    // an integer push (B the runop it was: intglobal or pushint), a
               // second one, then =, <, >, + or -: the three run as one
   intentry,   // push integer entry variable A of the current entry
