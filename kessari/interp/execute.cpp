@@ -239,19 +239,28 @@ static void runnested(const runitem& fn) {
   return nullptr;
 }
 
-// The result COND of a test made in the loop (a fused empty$, missing$ or =),
-// whose items end just before NEXT. When "'then 'else if$" follows, the
-// result's push and if$'s pop of it cancel out and the branch is run at once
-// (unless one of the three pushes would be the one that grows the stack);
-// else the result is pushed. Gives the item to go on at, as runbranch does.
-static const runitem* testresult(bool cond, const runitem* next, int32_t depth) {
+// The integer VALUE made or read in the loop (a fused test's result, an
+// integer variable), whose items end just before NEXT, an "'then 'else if$":
+// the value's push and if$'s pop of it cancel out and the branch is run at
+// once, unless one of the three pushes would be the one that grows the
+// stack (then the value is pushed and the if$ runs as it is). Gives the item
+// to go on at, as runbranch does.
+static const runitem* testedbyif(int32_t value, const runitem* next, int32_t depth) {
   interpstate& in = interp();
-  if (next->op != runop::quotedif || in.litstkptr + 2 >= in.litstksize) {
-    zpushlitstk(cond ? 1 : 0, litkind_int);
+  if (in.litstkptr + 2 >= in.litstksize) {
+    zpushlitstk(value, litkind_int);
     return next;
   }
   in.executioncount[bi_if]++;
-  return runbranch(cond ? next + 1 : next + 3, next + 5, depth);
+  return runbranch(value > 0 ? next + 1 : next + 3, next + 5, depth);
+}
+
+// VALUE as above, with any item at NEXT: most values are not tested at once,
+// and those are pushed here, without a call.
+static inline const runitem* testresult(int32_t value, const runitem* next, int32_t depth) {
+  if (next->op == runop::quotedif) return testedbyif(value, next, depth);
+  zpushlitstk(value, litkind_int);
+  return next;
 }
 
 // Walks the items from IT to their body's end, each taken from its running
@@ -320,7 +329,8 @@ static void runitems(const runitem* it, int32_t depth) {
         zpushlitstk(item->a, litkind_str);
         break;
       case runop::intglobal:
-        zpushlitstk(pool().hashvalue[item->a], litkind_int);
+        it = testresult(pool().hashvalue[item->a], it, depth);
+        if (!it) return;
         break;
       case runop::globempty: {
         const globaltext g = pushedglobal(item->a);
@@ -377,16 +387,26 @@ static void runitems(const runitem* it, int32_t depth) {
           const int32_t op = item[2].a;
           const int32_t r = intresult(op, intoperand(static_cast<runop>(item->b), item->a), intoperand(item[1].op, item[1].a));
           in.executioncount[op]++;
-          if (op == bi_plus || op == bi_minus) {
-            zpushlitstk(r, litkind_int);
-            it = item + 3;
-          } else {
-            it = testresult(r != 0, item + 3, depth);
-            if (!it) return;
-          }
+          it = testresult(r, item + 3, depth);
+          if (!it) return;
           break;
         }
         zpushlitstk(intoperand(static_cast<runop>(item->b), item->a), litkind_int);
+        break;
+      case runop::inttop:
+        // "#1 >" on an integer on top: the literal's push and the
+        // operation's pops of it cancel out; the top is popped and taken
+        // with the literal. Only an integer there, below the stack's end,
+        // is taken this way.
+        if (in.litstkptr > 0 && in.litstktype[in.litstkptr - 1] == litkind_int && in.litstkptr < in.litstksize) {
+          const int32_t op = item[1].a;
+          const int32_t x = in.litstack[--in.litstkptr];
+          in.executioncount[op]++;
+          it = testresult(intresult(op, x, item->a), item + 2, depth);
+          if (!it) return;
+          break;
+        }
+        zpushlitstk(item->a, litkind_int);
         break;
       case runop::fieldempty:
       case runop::fieldmissing:
@@ -421,7 +441,9 @@ static void runitems(const runitem* it, int32_t depth) {
         executebuiltin(bi_duplicate);
         break;
       case runop::intentry:
-        if (entrydatahere()) zpushlitstk(db().entryints[aux().citeptr * style().numentints + item->a], litkind_int);
+        if (!entrydatahere()) break;
+        it = testresult(db().entryints[aux().citeptr * style().numentints + item->a], it, depth);
+        if (!it) return;
         break;
       case runop::strentry:
         if (entrydatahere()) pushstrentryvar(item->a);

@@ -227,10 +227,20 @@ static runop fusedtest(const std::vector<runitem>& run, int32_t i) {
 // operands' kinds are known, so the three run as one item that takes the
 // values where they are (see execute.cpp). Returning false changes nothing
 // but the speed.
-static bool isintpair(const std::vector<runitem>& run, int32_t i) {
-  if (!isintpush(run[i].op) || !isintpush(run[i + 1].op) || run[i + 2].op != runop::builtin) return false;
-  const int32_t n = run[i + 2].a;
+static bool isintop(const runitem& item) {
+  if (item.op != runop::builtin) return false;
+  const int32_t n = item.a;
   return n == bi_equals || n == bi_lessthan || n == bi_greaterthan || n == bi_plus || n == bi_minus;
+}
+
+static bool isintpair(const std::vector<runitem>& run, int32_t i) {
+  return isintpush(run[i].op) && isintpush(run[i + 1].op) && isintop(run[i + 2]);
+}
+
+// An integer literal taken at once with the integer below it ("#1 >"),
+// unless it is the second push of a pair already made one item.
+static bool isinttop(const std::vector<runitem>& run, int32_t from, int32_t i) {
+  return run[i].op == runop::pushint && isintop(run[i + 1]) && (i == from || run[i - 1].op != runop::intpair);
 }
 
 static bool isquoted(runop op) { return op == runop::pushfn || op == runop::quotedif || op == runop::quotedgets; }
@@ -267,6 +277,8 @@ static void makerunitems(int32_t from) {
       run[i].op = runop::streq;
     else if (isintpair(run, i))
       run[i] = {runop::intpair, run[i].a, static_cast<int32_t>(run[i].op)};
+    else if (isinttop(run, from, i))
+      run[i].op = runop::inttop;
     else
       run[i].op = fusedtest(run, i);
 }

@@ -39,8 +39,9 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // global measured or compared at once runop::globempty or runop::globeqstr,
 // and a field or duplicate$ tested at once by empty$ or missing$
 // runop::fieldempty, fieldmissing, dupempty or dupmissing, a string literal
-// compared at once runop::streq, and two integer pushes followed by =, <, >,
-// + or - runop::intpair (fndef.cpp).
+// compared at once runop::streq, two integer pushes followed by =, <, >,
+// + or - runop::intpair, and an integer literal so followed runop::inttop
+// (fndef.cpp).
 
 // The running form of hash location LOC as it stands now.
 runitem runitemof(int32_t loc);

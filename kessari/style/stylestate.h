@@ -40,6 +40,7 @@ enum class runop : uint8_t {
   streq,      // push string A, then =: the two run as one (see execute.cpp)
   intpair,    // an integer push (B the runop it was: intglobal or pushint), a
               // second one, then =, <, >, + or -: the three run as one
+  inttop,     // push integer A, then =, <, >, + or -: the two run as one
   intentry,   // push integer entry variable A of the current entry
   strentry,   // push string entry variable A of the current entry
   badclass,   // a location of no known class (a confusion when run)
