@@ -150,6 +150,43 @@ static void pushglobalsubstring(int32_t k, int32_t i, int32_t n) {
     zpushlitstk(makestringof(g.bytes + r.from, r.to - r.from), litkind_str);
 }
 
+// "X "text" *" and "X s *" (s a string global) with X a temporary on top:
+// the pushed string's bytes would go right after X's (a literal's copied
+// there by *, a global's copy made there by its push), and * would then join
+// the two into one string with X's number; so the bytes are appended to X
+// where it lies and X stays on top. The room check and, for a global's copy,
+// the string-table check are made as the copy would make them. True when X
+// is such a temporary (a literal needs X not empty, as * then gives the
+// literal itself) and the push would not grow the stack; else the items run
+// one by one.
+static bool appendabletop(bool literal) {
+  const interpstate& in = interp();
+  if (in.litstkptr == 0 || in.litstkptr >= in.litstksize) return false;
+  const int32_t top = in.litstack[in.litstkptr - 1];
+  return in.litstktype[in.litstkptr - 1] == litkind_str && istemporary(top) && top == pool().strptr - 1 &&
+         (!literal || length(top) > 0);
+}
+
+static void appendtotop(const uint8_t* bytes, int32_t n) {
+  poolstate& p = pool();
+  std::memcpy(p.strpool + p.poolptr, bytes, static_cast<size_t>(n));
+  p.poolptr += n;
+  p.strstart[p.strptr] = p.poolptr;
+}
+
+static void appendliteral(int32_t s) {
+  pool().poolptr = pool().strstart[pool().strptr];
+  strroom(length(s));
+  appendtotop(pool().strpool + pool().strstart[s], length(s));
+}
+
+static void appendglobal(int32_t k) {
+  const interpstate& in = interp();
+  strroom(in.glbstrend[k]);
+  if (pool().strptr == pool().maxstrings) growstrings();
+  appendtotop(in.globalstrs + static_cast<size_t>(k) * (in.globstrsize + 1), in.glbstrend[k]);
+}
+
 // Entry data is only there while ITERATE or REVERSE runs.
 static bool entrydatahere() {
   if (interp().messwithentries) return true;
@@ -377,6 +414,25 @@ static void runitems(const runitem* it, int32_t depth) {
           break;
         }
         zpushlitstk(item->a, litkind_str);
+        break;
+      case runop::strappend:
+        if (appendabletop(true)) {
+          in.executioncount[bi_concatenate]++;
+          appendliteral(item->a);
+          ++it;
+          break;
+        }
+        zpushlitstk(item->a, litkind_str);
+        break;
+      case runop::globappend:
+        // A global held as a permanent string is not copied by its push.
+        if (in.glbstrptr[item->a] == 0 && appendabletop(false)) {
+          in.executioncount[bi_concatenate]++;
+          appendglobal(item->a);
+          ++it;
+          break;
+        }
+        pushstrglobalvar(item->a);
         break;
       case runop::intpair:
         // Both operands are integers, so the two pushes and the operation's

@@ -206,6 +206,7 @@ static runop fusedglobal(const std::vector<runitem>& run, int32_t i) {
   if (next.op == runop::pushstr && run[i + 2].op == runop::builtin && run[i + 2].a == bi_equals) return runop::globeqstr;
   if (isintpush(next.op) && isintpush(run[i + 2].op) && run[i + 3].op == runop::builtin && run[i + 3].a == bi_substring)
     return runop::globsubstr;
+  if (next.op == runop::builtin && next.a == bi_concatenate) return runop::globappend;
   return runop::strglobal;
 }
 
@@ -275,6 +276,8 @@ static void makerunitems(int32_t from) {
       run[i].op = fusedglobal(run, i);
     else if (run[i].op == runop::pushstr && isbuiltin(run[i + 1], bi_equals))
       run[i].op = runop::streq;
+    else if (run[i].op == runop::pushstr && isbuiltin(run[i + 1], bi_concatenate))
+      run[i].op = runop::strappend;
     else if (isintpair(run, i))
       run[i] = {runop::intpair, run[i].a, static_cast<int32_t>(run[i].op)};
     else if (isinttop(run, from, i))

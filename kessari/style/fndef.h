@@ -39,7 +39,8 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // global measured or compared at once runop::globempty or runop::globeqstr,
 // and a field or duplicate$ tested at once by empty$ or missing$
 // runop::fieldempty, fieldmissing, dupempty or dupmissing, a string literal
-// compared at once runop::streq, two integer pushes followed by =, <, >,
+// compared or appended at once runop::streq or strappend, a string global
+// appended at once runop::globappend, two integer pushes followed by =, <, >,
 // + or - runop::intpair, and an integer literal so followed runop::inttop
 // (fndef.cpp).
 

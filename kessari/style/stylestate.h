@@ -38,6 +38,8 @@ enum class runop : uint8_t {
   dupempty,   // duplicate$ then empty$: the two run as one (see execute.cpp)
   dupmissing, // duplicate$ then missing$: the two run as one
   streq,      // push string A, then =: the two run as one (see execute.cpp)
+  strappend,  // push string A, then *: the two run as one (see execute.cpp)
+  globappend, // strglobal A, then *: the two run as one
   intpair,    // an integer push (B the runop it was: intglobal or pushint), a
               // second one, then =, <, >, + or -: the three run as one
   inttop,     // push integer A, then =, <, >, + or -: the two run as one
