@@ -4,6 +4,9 @@
 #include "kessari/database/fieldvalue.h"
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/buffer.h"
@@ -71,32 +74,46 @@ static bool appendandadvance() {
   return appendchar(buf().buffer[buf().bufptr2]) && advance();
 }
 
-// The bytes that end a run of plain value bytes: braces, white space (the
-// bytes iswhite takes) and the string's closing quote (a "}" closes a braced
-// string anyway).
-struct runstops {
-  bool stop[256] = {};
-  constexpr explicit runstops(uint8_t delim) {
-    stop['{'] = stop['}'] = stop[delim] = stop[' '] = stop['\t'] = stop['\r'] = true;
-  }
-};
-constexpr runstops quotedstops('"'), bracedstops('}');
-
-// The end of the run of plain bytes of the line from FROM: those not in
-// STOPS, and single spaces before another such byte (compressed white space
-// that stays what it was).
-static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, const runstops& stops) {
-  int32_t to = from;
-  while (to < end) {
-    if (!stops.stop[b[to]]) {
-      to++;
-    } else if (b[to] == ' ' && to + 1 < end && !iswhite(b[to + 1])) {
-      to++;
-    } else {
-      break;
+// The end of the run of plain value bytes of the line from FROM: all but
+// braces, white space (the bytes iswhite takes) and the string's closing
+// DELIM (a "}" closes a braced string anyway), with single spaces before
+// another such byte (compressed white space that stays what it was). Sixteen
+// bytes at a time where the machine can: a loop over the bytes took five
+// instructions a byte, most of the reading of a stored value. A block marks
+// its braces, DELIM, tabs and carriage returns, and the spaces followed by
+// white space (the bytes one further on, loaded unaligned) or by the line's
+// end. Both loads may reach into the buffer's slack; marks from END on are
+// taken as stops.
+static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, uint8_t delim) {
+#ifdef __SSE2__
+  const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), closing = _mm_set1_epi8(static_cast<char>(delim)),
+                space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r');
+  auto mask = [](__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); };
+  for (int32_t p = from; p < end; p += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p + 1));
+    const __m128i tabcr = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr));
+    const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
+    unsigned found = mask(_mm_or_si128(tabcr, _mm_or_si128(braces, _mm_cmpeq_epi8(v, closing))));
+    unsigned nextwhite = mask(_mm_or_si128(_mm_cmpeq_epi8(next, space),
+                                           _mm_or_si128(_mm_cmpeq_epi8(next, tab), _mm_cmpeq_epi8(next, cr))));
+    if (end - p <= 16) {
+      nextwhite |= 1u << (end - p - 1);  // the line's end follows its last byte
+      found |= ~0u << (end - p);
     }
+    found |= mask(_mm_cmpeq_epi8(v, space)) & nextwhite;
+    if (found) return p + __builtin_ctz(found);
+  }
+  return end;
+#else
+  int32_t to = from;
+  for (; to < end; to++) {
+    const uint8_t c = b[to];
+    if (c == '{' || c == '}' || c == delim) break;
+    if (iswhite(c) && (c != ' ' || to + 1 == end || iswhite(b[to + 1]))) break;
   }
   return to;
+#endif
 }
 
 // Appends the run of plain bytes at the scan position, then steps as
@@ -106,10 +123,10 @@ static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, const ru
 // is, it goes byte by byte, so that the buffer grows, or the value is
 // refused, at the very byte it always was; the run ends there when the step
 // after its last byte reads the next line.
-static bool appendrun(const runstops& stops) {
+static bool appendrun(uint8_t delim) {
   const uint8_t* const b = buf().buffer;
   const int32_t from = buf().bufptr2;
-  const int32_t to = plainrunend(b, from, buf().last, stops);
+  const int32_t to = plainrunend(b, from, buf().last, delim);
   const int32_t n = to - from;
   if (n == 0 || db().exbufptr + n > buf().bufsize) {
     const int32_t line = db().biblinenum;
@@ -131,7 +148,7 @@ static bool storegroup() {
   while (db().bibbracelevel > 0) {
     const uint8_t c = buf().buffer[buf().bufptr2];
     if (c != '{' && c != '}') {
-      if (!appendrun(bracedstops)) return false;
+      if (!appendrun('}')) return false;
       continue;
     }
     db().bibbracelevel += c == '{' ? 1 : -1;
@@ -147,7 +164,7 @@ static bool storestring() {
     } else if (buf().buffer[buf().bufptr2] == '}') {
       bibunbalancedbracesprint();
       return false;
-    } else if (!appendrun(db().rightstrdelim == '"' ? quotedstops : bracedstops)) {
+    } else if (!appendrun(db().rightstrdelim)) {
       return false;
     }
   }
