@@ -568,9 +568,31 @@ void kessari_close(kstream* s) {
   delete s;
 }
 
+namespace {
+
+// A line of plain ASCII in one-byte mode is what every reader makes of it:
+// its bytes as they are. Such a line, whole in the read-ahead block and
+// shorter than the line buffer, is taken here in one block copy, without
+// the reader's loop; any other line is left to the reader, from its start.
+// Removable: it saves about half of the instructions of reading a line of
+// a database whose entries are stored.
+bool take_plain_line(kstream* s) {
+  if (s->state.mode != kmode_single) return false;
+  const int32_t have = s->inlen - s->inpos, size = buf().bufsize;
+  const size_t n = static_cast<size_t>(have < size ? have : size);
+  const size_t p = copy_plain_run(buf().buffer, s->inbuf.data() + s->inpos, n);
+  if (p == n || s->inbuf[static_cast<size_t>(s->inpos) + p] != '\n') return false;
+  buf().last = static_cast<int32_t>(p);
+  s->inpos += static_cast<int32_t>(p) + 1;
+  return true;
+}
+
+}  // namespace
+
 bool inputline(kstream* s) {
   buf().last = 0;
   s->lines++;
+  if (take_plain_line(s)) return true;
   int c = s->state.reader(s);
   if (s->invalid_from_line && !s->invalid_reported) {
     s->invalid_reported = true;
