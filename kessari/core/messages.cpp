@@ -109,7 +109,7 @@ static int32_t plainrun(const uint8_t* text, int32_t i, int32_t n) {
 }
 
 void zoutbytes(kstream* f, const uint8_t* text, int32_t n) {
-  int32_t i = 0;
+  int32_t i = static_cast<int32_t>(kessari_write_staged(f, text, static_cast<size_t>(n)));
   while (i < n) {
     const int32_t run = plainrun(text, i, n);
     if (run > i) {

@@ -15,8 +15,10 @@
 #endif
 
 #include "kessari/core/buffer.h"
+#include "kessari/core/bytewords.h"
 #include "kessari/core/messages.h"
 #include "kessari/core/run.h"
+#include "kessari/core/scan.h"
 #include "kessari/japanese/codedetect.h"
 #include "kessari/japanese/jisunicode.h"
 #include "kessari/japanese/kanji.h"
@@ -641,6 +643,109 @@ void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n) {
   for (; i < n && s->state.mode != kmode_single; i++) kessari_putc(text[i], s);
   if (i == n || s->lost || !s->file) return;
   if (int error = write_bytes(s->file, text + i, n - i)) kessari_lost(s, error);
+}
+
+namespace {
+
+// Whether all eight bytes of W are printable ASCII, which xchr leaves as
+// they are and every code writes as they are.
+bool printable_word(uint64_t w) {
+  using namespace bytewords;
+  return !hashigh(w) && !hasbelow(w, ' ') && !hasbyte(w, 127);
+}
+
+// The leading run of printable ASCII of TEXT[0, N): sixteen bytes at a
+// time where the machine can (never past N: the text may end anywhere), then
+// eight, then one by one.
+size_t printable_run(const uint8_t* text, size_t n) {
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128i below = _mm_set1_epi8(' ' - 1), del = _mm_set1_epi8(127);
+  for (; n - i >= 16; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    // Compared as signed bytes, so the high ones are below the space.
+    const unsigned printable = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, del))));
+    if (printable != 0xFFFF) return i + static_cast<size_t>(__builtin_ctz(~printable));
+  }
+#endif
+  while (n - i >= 8 && printable_word(bytewords::load(text + i))) i += 8;
+  while (i < n && text[i] >= ' ' && text[i] < 127) i++;
+  return i;
+}
+
+// The text, converted, goes into a block that is written whole: a write per
+// run of ASCII and a call a byte for the rest were a fifth of the writing
+// of a bibliography in Japanese. Runs of printable ASCII are copied, every
+// other byte goes through xchr and, in Shift_JIS, each pair through the
+// converter, as the per-byte writer would take them. The last byte of the
+// text, when it opens a pair, is left to that writer.
+class text_stage {
+ public:
+  explicit text_stage(kstream* stream) : s(stream), sjis(stream->state.writer == write_sjis) {}
+  ~text_stage() { flush(); }
+  size_t write(const uint8_t* text, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+      const size_t run = printable_run(text + i, n - i);
+      if (!copy(text + i, run)) return n;
+      i += run;
+      if (i == n) break;
+      if (k + 2 > size && !flush()) return n;
+      const uint8_t c = xchr[text[i]];
+      if (c < 0x80) {
+        block[k++] = c;
+        i += 1;
+      } else if (i + 1 == n) {
+        break;
+      } else {
+        pair(c, xchr[text[i + 1]]);
+        i += 2;
+      }
+    }
+    return i;
+  }
+
+ private:
+  bool copy(const uint8_t* text, size_t n) {
+    if (k + n > size && !flush()) return false;
+    if (n > size) return write_out(text, n);
+    std::memcpy(block + k, text, n);
+    k += n;
+    return true;
+  }
+  void pair(uint8_t first, uint8_t second) {
+    int32_t code = first * 256 + second;
+    if (sjis) code = EUCtoSJIS(japanese_cell(code, s));
+    block[k++] = static_cast<uint8_t>((code >> 8) & 0xFF);
+    block[k++] = static_cast<uint8_t>(code & 0xFF);
+  }
+  // False once the stream is lost: what follows is dropped, as the
+  // per-byte writer drops it.
+  bool write_out(const uint8_t* bytes, size_t n) {
+    if (int error = write_bytes(s->file, bytes, n)) kessari_lost(s, error);
+    return !s->lost;
+  }
+  bool flush() {
+    const size_t n = k;
+    k = 0;
+    if (s->lost) return false;
+    return n == 0 || write_out(block, n);
+  }
+  static constexpr size_t size = 1024;
+  kstream* s;
+  bool sjis;
+  size_t k = 0;
+  uint8_t block[size];
+};
+
+}  // namespace
+
+size_t kessari_write_staged(kstream* s, const uint8_t* text, size_t n) {
+  if (s->lost || !s->file || s->state.mode != kmode_single) return 0;
+  const bool plain_euc = s->state.writer == write_euc && kanji().cells.codepoint.empty();
+  if (s->state.writer != write_sjis && !plain_euc) return 0;
+  return text_stage(s).write(text, n);
 }
 
 void kessari_Fputs(kstream* s, const char* text) {

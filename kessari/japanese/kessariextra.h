@@ -146,6 +146,11 @@ void kessari_putc(int byte, kstream* s);
 // Writes N bytes, each below 128 and none a line end, as that many
 // kessari_putc calls would: the run of bytes in one checked write.
 void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n);
+// Writes the leading bytes of TEXT[0, N) as kessari_putc(xchr[byte]) for
+// each would, in blocks, where the stream's code allows it (Shift_JIS, and
+// EUC with no extra cells); returns how many it took, 0 for the codes that
+// take them one by one.
+size_t kessari_write_staged(kstream* s, const uint8_t* text, size_t n);
 void kessari_Fputs(kstream* s, const char* text);
 
 }  // namespace kessari
