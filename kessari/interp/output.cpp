@@ -1,6 +1,6 @@
 // The pending line of the bibliography file and its breaking into lines of at
 // most maxprintline bytes. This is the only writer of the .bbl: each byte
-// goes through xchr and the code-converting output of the file (zoutbytes).
+// goes through xchr and the code-converting output of the file (kessari_write_line).
 #include "kessari/interp/output.h"
 
 #include <algorithm>
@@ -34,8 +34,7 @@ void writeline(int32_t from, int32_t to) {
   while (to > from && iswhite(b[to - 1])) to--;
   if (to == from) return;
   kstream* const bbl = driver().bblfile.get();
-  zoutbytes(bbl, b + from, to - from);
-  kessari_putc('\n', bbl);
+  kessari_write_line(bbl, b + from, static_cast<size_t>(to - from));
 }
 
 // Where the line that starts at FROM ends, for pending text up to END: at

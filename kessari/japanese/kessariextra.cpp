@@ -684,6 +684,12 @@ class text_stage {
  public:
   explicit text_stage(kstream* stream) : s(stream), sjis(stream->state.writer == write_sjis) {}
   ~text_stage() { flush(); }
+  // A line end after the text; false when the stream is lost by then.
+  bool end_line() {
+    if (k + 1 > size && !flush()) return false;
+    block[k++] = '\n';
+    return flush();
+  }
   size_t write(const uint8_t* text, size_t n) {
     size_t i = 0;
     while (i < n) {
@@ -741,11 +747,33 @@ class text_stage {
 
 }  // namespace
 
+namespace {
+
+bool takes_blocks(const kstream* s) {
+  if (s->lost || !s->file || s->state.mode != kmode_single) return false;
+  return s->state.writer == write_sjis || (s->state.writer == write_euc && kanji().cells.codepoint.empty());
+}
+
+}  // namespace
+
 size_t kessari_write_staged(kstream* s, const uint8_t* text, size_t n) {
-  if (s->lost || !s->file || s->state.mode != kmode_single) return 0;
-  const bool plain_euc = s->state.writer == write_euc && kanji().cells.codepoint.empty();
-  if (s->state.writer != write_sjis && !plain_euc) return 0;
-  return text_stage(s).write(text, n);
+  return takes_blocks(s) ? text_stage(s).write(text, n) : 0;
+}
+
+void kessari_write_line(kstream* s, const uint8_t* text, size_t n) {
+  if (takes_blocks(s)) {
+    text_stage stage(s);
+    const size_t i = stage.write(text, n);
+    if (i == n) {
+      // As kessari_putc reports the characters noted on the line after its end.
+      if (stage.end_line() && !s->unwritable.empty()) report_unwritable(s);
+      return;
+    }
+    text += i;
+    n -= i;
+  }
+  zoutbytes(s, text, static_cast<int32_t>(n));
+  kessari_putc('\n', s);
 }
 
 void kessari_Fputs(kstream* s, const char* text) {

@@ -151,6 +151,9 @@ void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n);
 // EUC with no extra cells); returns how many it took, 0 for the codes that
 // take them one by one.
 size_t kessari_write_staged(kstream* s, const uint8_t* text, size_t n);
+// The same for the whole TEXT and a line end after it, as zoutbytes and
+// kessari_putc('\n') would write them.
+void kessari_write_line(kstream* s, const uint8_t* text, size_t n);
 void kessari_Fputs(kstream* s, const char* text);
 
 }  // namespace kessari
