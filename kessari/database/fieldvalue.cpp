@@ -36,7 +36,7 @@ bool eatbibwhitespace() {
   }
 }
 
-bool eatbibwhiteorreport() {
+bool eatbibwhiteacrosslines() {
   if (eatbibwhitespace()) return true;
   eatbibprint();
   return false;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "kessari/core/scan.h"
+
 namespace kessari {
 
 // The value at the scan position and the white space after it; false after
@@ -25,8 +27,12 @@ int32_t findstringend(int32_t p, int32_t end, uint8_t delim, int32_t& level);
 bool compressbibwhite();
 // Skips white space across lines; false (unreported) at the end of the file.
 bool eatbibwhitespace();
-// The same, with the end of the file reported.
-bool eatbibwhiteorreport();
+// The same, with the end of the file reported, once the line is used up.
+bool eatbibwhiteacrosslines();
+// The same. Inline for the usual case, white space that ends on the line:
+// the reader calls it after every name, "=" and value, where the call
+// itself cost more than the spaces it eats.
+inline bool eatbibwhiteorreport() { return scanwhitespace() || eatbibwhiteacrosslines(); }
 // Reads the next line of the current database file; false at its end. The
 // line is counted before it is read, so that a stop inside it names it.
 bool readbibline();
