@@ -71,6 +71,13 @@ inline int32_t makestring() {
   return s;
 }
 
+// The checks makestringof makes for N bytes, without the copy: where a copy
+// is skipped, the pool and the string table still grow at the same point.
+inline void roomforcopy(int32_t n) {
+  strroom(n);
+  if (pool().strptr == pool().maxstrings) growstrings();
+}
+
 // The N bytes at BYTES (outside the pool) as a new string; returns its number.
 inline int32_t makestringof(const uint8_t* bytes, int32_t n) {
   strroom(n);

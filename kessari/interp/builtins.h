@@ -37,9 +37,9 @@ void xlessthan();      // <
 void xplus();          // +
 void xminus();         // -
 void xconcatenate();   // *
-void xgets();
+void xgets();          // :=
 // := with the quoted variable VAR already popped (see execute.cpp).
-void assignquoted(int32_t var);          // :=
+void assignquoted(int32_t var);
 void xchrtoint();      // chr.to.int$
 void xcite();          // cite$
 void xduplicate();     // duplicate$

@@ -66,13 +66,12 @@ struct globaltext {
 
 static globaltext pushedglobal(int32_t k) {
   const interpstate& in = interp();
-  poolstate& p = pool();
+  const poolstate& p = pool();
   if (in.glbstrptr[k] > 0) {
     const int32_t s = in.glbstrptr[k];
     return {p.strpool + p.strstart[s], length(s)};
   }
-  strroom(in.glbstrend[k]);
-  if (p.strptr == p.maxstrings) growstrings();
+  roomforcopy(in.glbstrend[k]);
   return {in.globalstrs + static_cast<size_t>(k) * (in.globstrsize + 1), in.glbstrend[k]};
 }
 
@@ -108,10 +107,7 @@ static uint8_t dupforatest() {
   const interpstate& in = interp();
   const int32_t top = in.litstack[in.litstkptr - 1];
   const uint8_t kind = in.litstktype[in.litstkptr - 1];
-  if (kind == litkind_str && istemporary(top)) {
-    strroom(length(top));
-    if (pool().strptr == pool().maxstrings) growstrings();
-  }
+  if (kind == litkind_str && istemporary(top)) roomforcopy(length(top));
   return kind;
 }
 
@@ -144,8 +140,6 @@ static void pushglobalsubstring(int32_t k, int32_t i, int32_t n) {
     zpushlitstk(makestringof(g.bytes, g.n), litkind_str);
   else if (r.from == r.to)
     zpushlitstk(pool().snull, litkind_str);
-  else if (i == 1)
-    zpushlitstk(makestringof(g.bytes, r.to), litkind_str);
   else
     zpushlitstk(makestringof(g.bytes + r.from, r.to - r.from), litkind_str);
 }
@@ -182,8 +176,7 @@ static void appendliteral(int32_t s) {
 
 static void appendglobal(int32_t k) {
   const interpstate& in = interp();
-  strroom(in.glbstrend[k]);
-  if (pool().strptr == pool().maxstrings) growstrings();
+  roomforcopy(in.glbstrend[k]);
   appendtotop(in.globalstrs + static_cast<size_t>(k) * (in.globstrsize + 1), in.glbstrend[k]);
 }
 
@@ -386,7 +379,8 @@ static void runitems(const runitem* it, int32_t depth) {
           if (!it) return;
           break;
         }
-        [[fallthrough]];
+        pushstrglobalvar(item->a);
+        break;
       case runop::globsubstr:
         // Only a global held in its row is copied by its push; the cut's
         // operands must not be the pushes that grow the stack.

@@ -193,13 +193,14 @@ static bool isquotedif(const std::vector<runitem>& run, int32_t i) {
          run[i + 4].a == bi_if;
 }
 
-// A string global measured or compared at once ("s empty$", "s "x" ="): its
-// push would copy it into the pool only for the copy to be popped straight
-// away, so the pair or triple runs as one item (see execute.cpp). Turning
-// these two off (returning runop::strglobal) changes nothing but the speed.
 static bool isintpush(runop op) { return op == runop::intglobal || op == runop::pushint; }
 
-// So is one cut at once ("s #1 #1 substring$"): only the cut is copied.
+// A string global measured or compared at once ("s empty$", "s "x" ="): its
+// push would copy it into the pool only for the copy to be popped straight
+// away, so the pair or triple runs as one item (see execute.cpp). So is one
+// cut at once ("s #1 #1 substring$"), which copies only the cut, and one
+// appended at once ("s *"). Returning runop::strglobal changes nothing but
+// the speed.
 static runop fusedglobal(const std::vector<runitem>& run, int32_t i) {
   const runitem& next = run[i + 1];
   if (next.op == runop::builtin && next.a == bi_empty) return runop::globempty;

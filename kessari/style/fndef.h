@@ -34,15 +34,10 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 // wizard-defined body's start change later, and those are read as they run),
 // so the interpreter need not look them up item by item. A quotemarker's
 // pair becomes one runop::pushfn item followed by the running form of the
-// pair's second item; a pushfn that begins "'then 'else if$" becomes
-// runop::quotedif, one that begins "'v :=" runop::quotedgets, and a string
-// global measured or compared at once runop::globempty or runop::globeqstr,
-// and a field or duplicate$ tested at once by empty$ or missing$
-// runop::fieldempty, fieldmissing, dupempty or dupmissing, a string literal
-// compared or appended at once runop::streq or strappend, a string global
-// appended at once runop::globappend, two integer pushes followed by =, <, >,
-// + or - runop::intpair, and an integer literal so followed runop::inttop
-// (fndef.cpp).
+// pair's second item. Runs of items that are common in styles and cheaper
+// taken together ("'then 'else if$", "'v :=", "s empty$", "#1 +" ...) are
+// then made one item each: the fused kinds are listed, with what each
+// stands for, in runop (stylestate.h), and made by makerunitems (fndef.cpp).
 
 // The running form of hash location LOC as it stands now.
 runitem runitemof(int32_t loc);
