@@ -9,7 +9,6 @@
 #include <string>
 
 #include "kessari/core/buffer.h"
-#include "kessari/core/bytewords.h"
 #include "kessari/core/driver.h"
 #include "kessari/core/run.h"
 #include "kessari/core/scan.h"
@@ -89,23 +88,14 @@ void printanewline() { printtext("\n"); }
 
 // Printable ASCII and tab are the bytes xchr leaves as they are and no code
 // converts: their runs go out whole, every other byte through xchr one by one.
-static bool plainbyte(uint8_t c) { return (c >= ' ' && c < 127) || c == '\t'; }
-
-// Whether all eight bytes of W are printable ASCII (a tab takes the byte
-// loop): no high bit, no byte below 32 and none equal to 127.
-static bool plainword(uint64_t w) {
-  using namespace bytewords;
-  return !hashigh(w) && !hasbelow(w, ' ') && !hasbyte(w, 127);
-}
-
-// The end of the run of plain bytes from I: eight at a time, then one by
-// one. Looking at words, not bytes, took the bibliography's 10 MB on 40,000
+// Looking at blocks, not bytes, took the bibliography's 10 MB on 40,000
 // citations from 86 M instructions to 41 M.
 static int32_t plainrun(const uint8_t* text, int32_t i, int32_t n) {
-  for (; n - i >= 8; i += 8)
-    if (!plainword(bytewords::load(text + i))) break;
-  while (i < n && plainbyte(text[i])) i++;
-  return i;
+  for (;;) {
+    i += static_cast<int32_t>(printable_run(text + i, static_cast<size_t>(n - i)));
+    if (i == n || text[i] != '\t') return i;
+    i++;
+  }
 }
 
 void zoutbytes(kstream* f, const uint8_t* text, int32_t n) {

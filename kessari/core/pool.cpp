@@ -179,22 +179,6 @@ static bool lowerascii(uint8_t* to, const uint8_t* from) {
   return true;
 }
 
-// A word at a time, since every database key and entry type is lowered on
-// its way to its lookup (a third less than byte by byte on 110 MB with 5000
-// cited). Lowering is idempotent, so the last word may overlap the one
-// before it; with a byte above 127 the whole text goes byte by byte.
-void zlowercasecopy(uint8_t* to, const uint8_t* from, int32_t n) {
-  bool done = false;
-  if (n >= 8) {
-    int32_t k = 0;
-    while (k + 8 <= n && lowerascii<uint64_t>(to + k, from + k)) k += 8;
-    done = k == n || (k + 8 > n && lowerascii<uint64_t>(to + n - 8, from + n - 8));
-  } else if (n >= 4) {
-    done = lowerascii<uint32_t>(to, from) && lowerascii<uint32_t>(to + n - 4, from + n - 4);
-  }
-  if (done) return;
-  for (int32_t k = 0; k < n; k++) to[k] = lowerbyte(from[k]);
-}
 
 void zuppercase(uint8_t* buf, int32_t bfptr, int32_t len) {
   for (int32_t i = bfptr; i < bfptr + len; i++)
@@ -313,27 +297,38 @@ int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool i
 
 // The words of a text of four to sixteen bytes below 128, lowered and
 // stored at TO, as namewords gives them for the stored bytes; false, with
-// nothing stored, for any other text.
+// nothing stored, for any other text. A short text's four-byte words come
+// zero-extended, which lowering leaves as they are.
 [[gnu::always_inline]] inline static bool lowerwords(uint8_t* to, const uint8_t* from, int32_t l,
                                                      uint64_t& first, uint64_t& last) {
-  if (l >= 8 && l <= 16) {
-    std::memcpy(&first, from, sizeof first);
-    std::memcpy(&last, from + l - 8, sizeof last);
-    if (!lowerword(first) || !lowerword(last)) return false;
+  if (l < 4 || !namewords(from, l, first, last) || !lowerword(first) || !lowerword(last)) return false;
+  if (l >= 8) {
     std::memcpy(to, &first, sizeof first);
     std::memcpy(to + l - 8, &last, sizeof last);
-    return true;
+  } else {
+    const uint32_t a = static_cast<uint32_t>(first), b = static_cast<uint32_t>(last);
+    std::memcpy(to, &a, sizeof a);
+    std::memcpy(to + l - 4, &b, sizeof b);
   }
-  if (l < 4 || l > 16) return false;
-  uint32_t a, b;
-  std::memcpy(&a, from, sizeof a);
-  std::memcpy(&b, from + l - 4, sizeof b);
-  if (!lowerword(a) || !lowerword(b)) return false;
-  std::memcpy(to, &a, sizeof a);
-  std::memcpy(to + l - 4, &b, sizeof b);
-  first = a;
-  last = b;
   return true;
+}
+
+// A word at a time, since every database key and entry type is lowered on
+// its way to its lookup (a third less than byte by byte on 110 MB with 5000
+// cited). Lowering is idempotent, so the last word may overlap the one
+// before it; with a byte above 127 the whole text goes byte by byte.
+void zlowercasecopy(uint8_t* to, const uint8_t* from, int32_t n) {
+  uint64_t first, last;
+  bool done = false;
+  if (n > 16) {
+    int32_t k = 0;
+    while (k + 8 <= n && lowerascii<uint64_t>(to + k, from + k)) k += 8;
+    done = k == n || (k + 8 > n && lowerascii<uint64_t>(to + n - 8, from + n - 8));
+  } else {
+    done = lowerwords(to, from, n, first, last);
+  }
+  if (done) return;
+  for (int32_t k = 0; k < n; k++) to[k] = lowerbyte(from[k]);
 }
 
 // Each database entry's key is lowered and looked up: a short key's words

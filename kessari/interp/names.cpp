@@ -394,20 +394,19 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   return g;
 }
 
-// Appends bytes FROM..TO of the buffer *BASE (nametext or the pool) as one
-// block. The room is made first and the buffer's address read after it, so
-// a source that moved with the scratch buffers would still be read right.
+// Appends bytes FROM..TO of SOURCE (nametext or the pool, neither of which
+// moves when the scratch buffers grow) as one block.
 // Inlined: most pieces of a format's plan are empty, and the call cost more
 // than their test.
-[[gnu::always_inline]] inline void appendbytes(uint8_t* const* base, int32_t from, int32_t to) {
+[[gnu::always_inline]] inline void appendbytes(const uint8_t* source, int32_t from, int32_t to) {
   const int32_t n = to - from;
   if (n <= 0) return;
   if (interp().exbuflength + n > buf().bufsize) bufferroom(interp().exbuflength + n);
-  std::memcpy(buf().exbuf + interp().exbuflength, *base + from, static_cast<size_t>(n));
+  std::memcpy(buf().exbuf + interp().exbuflength, source + from, static_cast<size_t>(n));
   interp().exbuflength += n;
 }
 
-void copytoken(int32_t k) { appendbytes(&names().nametext, names().nametok[k], names().nametok[k + 1]); }
+void copytoken(int32_t k) { appendbytes(names().nametext, names().nametok[k], names().nametok[k + 1]); }
 
 // The first letter (a two-byte character whole) or special character of token K.
 void abbreviatetoken(int32_t k) {
@@ -443,7 +442,7 @@ void writetokens(const groupplan& g, bool usedefault, int32_t textfrom, int32_t 
     cur++;
     if (cur == g.lasttoken) break;
     if (!usedefault) {
-      appendbytes(&pool().strpool, textfrom, textto);
+      appendbytes(pool().strpool, textfrom, textto);
       continue;
     }
     if (!g.doubleletter) appendbyte('.');
@@ -591,7 +590,7 @@ const formatplan& planof(int32_t f) {
 // Lays out a clean format whose first byte is at BASE in the pool, as the
 // walk of figureouttheformattedname would.
 void layout(const formatplan& plan, int32_t base) {
-  uint8_t* const* const pooltext = &pool().strpool;
+  const uint8_t* const pooltext = pool().strpool;
   for (const formatgroup& g : plan.groups) {
     appendbytes(pooltext, base + g.litfrom, base + g.litto);
     groupplan part{true, g.doubleletter, 0, 0};

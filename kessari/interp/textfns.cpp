@@ -283,9 +283,9 @@ const std::array<uint8_t, 256>& purifiedbytes() {
 }
 
 // The end of the run of bytes of T from P (below N) that purify$ keeps as
-// they are.
+// they are. The table's 0 means dropped, so a 0 byte ends the run too.
 int32_t keptrunend(const std::array<uint8_t, 256>& kept, const uint8_t* t, int32_t p, int32_t n) {
-  while (p < n && kept[t[p]] == t[p]) p++;
+  while (p < n && t[p] != 0 && kept[t[p]] == t[p]) p++;
   return p;
 }
 
@@ -575,8 +575,10 @@ void xtextprefix() {
   int32_t p = 0, depth = 0, count = 0;
   while (count < n && p < len) {
     // ASCII other than braces counts a character a byte: such runs are
-    // passed eight bytes at a time (a sort key's prefix takes it whole)
-    const int32_t take = std::min(plaincaserunend(t, p, len) - p, n - count);
+    // passed eight bytes at a time (a sort key's prefix takes it whole), no
+    // further than the prefix reaches
+    const int32_t bound = n - count < len - p ? p + (n - count) : len;
+    const int32_t take = plaincaserunend(t, p, bound) - p;
     p += take;
     count += take;
     if (count == n || p == len) break;

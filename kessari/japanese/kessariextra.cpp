@@ -645,18 +645,6 @@ void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n) {
   if (int error = write_bytes(s->file, text + i, n - i)) kessari_lost(s, error);
 }
 
-namespace {
-
-// Whether all eight bytes of W are printable ASCII, which xchr leaves as
-// they are and every code writes as they are.
-bool printable_word(uint64_t w) {
-  using namespace bytewords;
-  return !hashigh(w) && !hasbelow(w, ' ') && !hasbyte(w, 127);
-}
-
-// The leading run of printable ASCII of TEXT[0, N): sixteen bytes at a
-// time where the machine can (never past N: the text may end anywhere), then
-// eight, then one by one.
 size_t printable_run(const uint8_t* text, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
@@ -669,10 +657,16 @@ size_t printable_run(const uint8_t* text, size_t n) {
     if (printable != 0xFFFF) return i + static_cast<size_t>(__builtin_ctz(~printable));
   }
 #endif
-  while (n - i >= 8 && printable_word(bytewords::load(text + i))) i += 8;
+  using namespace bytewords;
+  for (; n - i >= 8; i += 8) {
+    const uint64_t w = load(text + i);
+    if (hashigh(w) || hasbelow(w, ' ') || hasbyte(w, 127)) break;
+  }
   while (i < n && text[i] >= ' ' && text[i] < 127) i++;
   return i;
 }
+
+namespace {
 
 // The text, converted, goes into a block that is written whole: a write per
 // run of ASCII and a call a byte for the rest were a fifth of the writing
@@ -744,10 +738,6 @@ class text_stage {
   size_t k = 0;
   uint8_t block[size];
 };
-
-}  // namespace
-
-namespace {
 
 bool takes_blocks(const kstream* s) {
   if (s->lost || !s->file || s->state.mode != kmode_single) return false;

@@ -146,6 +146,10 @@ void kessari_putc(int byte, kstream* s);
 // Writes N bytes, each below 128 and none a line end, as that many
 // kessari_putc calls would: the run of bytes in one checked write.
 void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n);
+// The length of the leading run of printable ASCII (32 to 126) of
+// TEXT[0, N), the bytes xchr leaves as they are and every code writes as
+// they are; sixteen bytes at a time where the machine can, never past N.
+size_t printable_run(const uint8_t* text, size_t n);
 // Writes the leading bytes of TEXT[0, N) as kessari_putc(xchr[byte]) for
 // each would, in blocks, where the stream's code allows it (Shift_JIS, and
 // EUC with no extra cells); returns how many it took, 0 for the codes that

@@ -146,6 +146,7 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
       // long runs kept as they are, with bytes dropped or changed between them
       {"The Quick Brown Fox-Jumps, over 12 lazy dogs", "The Quick Brown Fox Jumps over 12 lazy dogs"},
       {"Abcdefghij, {\\ss}klmnopqrs", "Abcdefghij ssklmnopqrs"},
+      {std::string("a\0b", 3), "ab"},  // a 0 byte is dropped, not kept by the runs
   };
   for (const textcase& c : cases) expect_string_result(xpurify, c);
 }
