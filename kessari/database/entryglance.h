@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "kessari/japanese/kessariextra.h"
+
 namespace kessari {
 
 // How the file's code reads a byte above 127 in a value: as the first of a
@@ -16,7 +18,7 @@ enum class pairing : uint8_t { none, euc, sjis };
 
 // Whether the byte C above 127 starts a pair.
 inline bool startspair(pairing pairs, uint8_t c) {
-  if (pairs == pairing::sjis) return c <= 0x9F || c >= 0xE0;
+  if (pairs == pairing::sjis) return sjis_lead(c);
   return pairs == pairing::euc;
 }
 

@@ -191,7 +191,7 @@ void holdline(kstream* s, int32_t from, int32_t to, bool pairs) {
 
 pairing pairingof(const kstream* s) {
   const int code = s->state.code;
-  if (code == code_euc || (code >= 1 && code <= 6)) return pairing::euc;
+  if (reads_euc_pairs(code)) return pairing::euc;
   if (code == code_sjis) return pairing::sjis;
   return pairing::none;
 }
@@ -433,7 +433,7 @@ bool plainentryhead(kstream* s, int32_t maxline, entryhead& head) {
   while (!(kinds[*keyend] & kkeystop)) keyend++;
   auto at = [&](const uint8_t* q) { return static_cast<int32_t>(q - line); };
   head =
-      entryhead{line,    at(last),  at(type), at(typeend), typeend == last || lexclass[*typeend] == lexwhite,
+      entryhead{line,    at(last),  at(type), at(typeend), lexclass[*typeend] == lexwhite,
                 at(key), at(keyend)};
   s->inpos += at(end) + 1;
   s->lines++;

@@ -100,8 +100,6 @@ bool read_escape(byte_source& in) {
   return c == '$';
 }
 
-bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
-
 // The line being read: its bytes go to `buffer`, their count is kept here and
 // handed to `last` when the line ends (a local count keeps the byte loop
 // free of a store to the global for every byte). A line longer than the
@@ -475,6 +473,8 @@ void report_unwritable(kstream* s) {
 }
 
 }  // namespace
+
+bool reads_euc_pairs(int code) { return kanji_routines(code).reader == read_euc_line; }
 
 // The standard streams start in the default code, until the terminal code
 // is known.

@@ -16,6 +16,13 @@
 
 namespace kessari {
 
+// Whether C, a byte above 127, leads a two-byte character in Shift_JIS (the
+// others are one-byte kana).
+inline bool sjis_lead(int c) { return (c >= 0x80 && c <= 0x9F) || c >= 0xE0; }
+// Whether code CODE reads every byte above 127 as the first of an EUC pair
+// (EUC, and the JIS codes, whose pairs come out in EUC).
+bool reads_euc_pairs(int code);
+
 // Modes of a stream's conversion record, kept from line to line and from
 // write to write. A reader uses all four; a writer uses single, pending
 // JIS first byte, JIS two-byte mode, and pending pair for Shift_JIS output.
