@@ -175,11 +175,10 @@ struct carried {
 // taken out of the braces, quotes and line ends, and their unusual bytes are
 // let be; BAD gets the pairs the walk refuses: a second byte that is a line
 // end or the block's end mark at END, and in Shift_JIS a one-byte kana where
-// a pair would start. Returns the bits of the pairs' first bytes.
-__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline uint64_t takepairs(const uint8_t* q,
-                                                                                 const uint8_t* end,
-                                                                                 pairing pairs, blockmasks& m,
-                                                                                 carried& c, uint64_t& bad) {
+// a pair would start.
+__attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline void takepairs(const uint8_t* q, const uint8_t* end,
+                                                                             pairing pairs, blockmasks& m,
+                                                                             carried& c, uint64_t& bad) {
   constexpr uint64_t even = 0x5555555555555555;
   const uint64_t carriedtrail = c.lead;
   const uint64_t high = m.high & ~carriedtrail;
@@ -198,7 +197,6 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) inline uint64_t takepairs
   if (pairs == pairing::sjis)
     for (uint64_t t = leads; t; t &= t - 1)
       if (!startspair(pairs, q[__builtin_ctzll(t)])) bad |= t & (0 - t);
-  return leads;
 }
 
 // Bit i of the result: the exclusive or of bits 0 to i of X, as the carry-less
@@ -353,7 +351,6 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
                                                                         pairing pairs, glancedentry& e) {
   const bool gather = quickgather();
   carried c;
-  bool metpairs = false;
   uint64_t state = sfield;
   int32_t lines = 0;
   const uint8_t* linestart = start;
@@ -365,13 +362,12 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
     if (q - start > room) return false;
     blockmasks m;
     classify64(q, m);
-    uint64_t pairbad = 0, leads = 0;
-    if ((m.high | c.lead) && pairs != pairing::none) leads = takepairs(q, end, pairs, m, c, pairbad);
+    uint64_t pairbad = 0;
+    if ((m.high | c.lead) && pairs != pairing::none) takepairs(q, end, pairs, m, c, pairbad);
     uint64_t bounds;
     const int shut = followbraces(m, c, bounds, gather);
     const uint64_t before = shut == 64 ? ~uint64_t{0} : (uint64_t{1} << shut) - 1;
     if ((m.unusual | pairbad) & before) return false;
-    metpairs |= (leads & before) != 0;
     const uint64_t braced = insideruns(bounds, c.braced);
     const uint64_t quoted = insideruns(m.quote & ~braced & before, c.quoted);
     // A token starts at each byte left that is no white space and does not
@@ -390,7 +386,7 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
     if (shut < 64) {
       // Closed inside a quoted value, the "}" is unbalanced there.
       if (c.quoted || (state != sfield && state != safterpart) || q + shut - start >= maxline) return false;
-      e = glancedentry{q + shut, linestart, lines, metpairs};
+      e = glancedentry{q + shut, linestart, lines};
       return true;
     }
   }

@@ -27,7 +27,6 @@ struct glancedentry {
   const uint8_t* shut;       // the entry's closing "}"
   const uint8_t* linestart;  // where the line holding it starts
   int32_t lines;             // the line ends passed before it
-  bool pairs;                // whether a pair was met
 };
 
 // Whether the processor has the block compares the glance is made of (AVX2,

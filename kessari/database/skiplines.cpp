@@ -171,13 +171,14 @@ int32_t nexthigh(const uint8_t* line, int32_t n) {
 
 // The line buffer as reading the line [FROM, TO) of S's block and scanning
 // it to its end would leave it: a report at the end of the file shows that
-// line. The line ends where the walk stopped. One that may hold pairs is read
-// again by the line reader, which makes their EUC characters.
-void holdline(kstream* s, int32_t from, int32_t to, bool pairs) {
+// line. The line ends where the walk stopped. One with a byte above 127
+// holds pairs (the walk passes no other such byte) and is read again by the
+// line reader, which makes their EUC characters.
+void holdline(kstream* s, int32_t from, int32_t to) {
   bufferstate& b = buf();
   const uint8_t* const line = s->inbuf.data() + from;
   int32_t n = to - from;
-  if (pairs && nexthigh(line, n) < n) {
+  if (nexthigh(line, n) < n) {
     s->inpos = from;
     b.last = 0;
     s->state.reader(s);
@@ -206,7 +207,6 @@ struct walker {
   int32_t maxline;
   uint8_t close;
   pairing pairs;
-  bool sawpair = false;
   const uint8_t *p, *linestart;
   int32_t lines = 0;
   // The place gone back to: a line start the field reader can go on from,
@@ -272,7 +272,6 @@ struct walker {
         // The line reader takes the next byte with it, whatever it is,
         // unless the line or the block ends first.
         if (p + 1 >= end || p[1] == '\n') return false;
-        sawpair = true;
         p++;
       } else if (unusual(m)) {
         return false;
@@ -318,7 +317,6 @@ struct walker {
   bool glance() {
     glancedentry e;
     if (!glanceentry(p, end, maxline, pairs, e)) return false;
-    sawpair = e.pairs;
     const uint8_t* const from = p;
     p = e.shut;
     linestart = e.linestart;
@@ -385,7 +383,7 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   // or in what is left of an earlier, longer block.
   b[s->inlen] = 0;
   const uint8_t* const p = b + s->inpos;
-  walker w{b + s->inlen, maxline, close, pairingof(s), false, p, p, 0, p, 0, p, place.aftercomma, p, p};
+  walker w{b + s->inlen, maxline, close, pairingof(s), p, p, 0, p, 0, p, place.aftercomma, p, p};
   // An entry opened by "{" whose key ends with a comma, the usual, is first
   // given to the glance.
   const bool whole = place.aftercomma && close == '}' && canglance() && w.glance();
@@ -401,7 +399,7 @@ int32_t skipunstoredlines(kstream* s, uint8_t close, int32_t maxline, fieldlistp
   s->inpos = static_cast<int32_t>(w.p - b);
   s->lines += w.lines;
   if (w.lines > 0)
-    holdline(s, static_cast<int32_t>(w.lastfrom - b), static_cast<int32_t>(w.lastto - b), w.sawpair);
+    holdline(s, static_cast<int32_t>(w.lastfrom - b), static_cast<int32_t>(w.lastto - b));
   return w.lines;
 }
 
