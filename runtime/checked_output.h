@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 // How the messages name standard output.
 inline constexpr const char* stdout_name = "standard output";
@@ -14,13 +15,42 @@ inline constexpr const char* stdout_name = "standard output";
 // none. The writes below are inline, for writers that call them per word.
 int output_error_reason();
 
+// The programs write from one thread only, so where the C library has the
+// unlocked calls, the stream's lock, which the plain calls take and give
+// back on every call, is left out (a fifth of trelan's run went to writing
+// word by word through the plain calls).
+inline int putc_unlocked_or_not(int c, FILE* f) {
+#ifdef __GLIBC__
+  return putc_unlocked(c, f);
+#else
+  return std::putc(c, f);
+#endif
+}
+
+// A short text goes byte by byte into the stream's buffer: for a word of a
+// few bytes the block call's own set-up costs more than the bytes (trelan's
+// words are four bytes on average; bench/NOTES.md has the figure).
+inline size_t write_unlocked(const void* data, size_t n, FILE* f) {
+  if (n <= 16) {
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i)
+      if (putc_unlocked_or_not(p[i], f) == EOF) return i;
+    return n;
+  }
+#ifdef __GLIBC__
+  return fwrite_unlocked(data, 1, n, f);
+#else
+  return std::fwrite(data, 1, n, f);
+#endif
+}
+
 inline int checked_write(FILE* f, const void* data, size_t n) {
-  return std::fwrite(data, 1, n, f) == n ? 0 : output_error_reason();
+  return write_unlocked(data, n, f) == n ? 0 : output_error_reason();
 }
 inline int checked_puts(FILE* f, const char* text) {  // no newline added, as fputs
-  return std::fputs(text, f) != EOF ? 0 : output_error_reason();
+  return checked_write(f, text, std::strlen(text));
 }
-inline int checked_putc(FILE* f, int c) { return std::fputc(c, f) != EOF ? 0 : output_error_reason(); }
+inline int checked_putc(FILE* f, int c) { return putc_unlocked_or_not(c, f) != EOF ? 0 : output_error_reason(); }
 int checked_printf(FILE* f, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int checked_vprintf(FILE* f, const char* format, va_list args);
 

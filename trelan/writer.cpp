@@ -4,6 +4,7 @@
 // and the checks that stop the run when a stream loses a byte.
 #include "trelan/writer.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -32,7 +33,9 @@ static void check(int error, const char* name) {
   stop_on_output_error(name, error);
 }
 
-static void put(const char* text) { check(checked_puts(std_stream, text), stdout_name); }
+static void put(const char* text, size_t n) { check(checked_write(std_stream, text, n), stdout_name); }
+
+static void put(const char* text) { put(text, std::strlen(text)); }
 
 static void put_char(int c) { check(checked_putc(std_stream, c), stdout_name); }
 
@@ -48,9 +51,21 @@ void reset_writer() {
 
 // The switch labels sit one level left of the statements they introduce.
 static int label_backstep(const char* text) {
-  if (indent >= 2 && (std::strcmp(text, "case") == 0 || std::strcmp(text, "default:") == 0))
+  if (indent >= 2 && (text[0] == 'c' || text[0] == 'd') &&
+      (std::strcmp(text, "case") == 0 || std::strcmp(text, "default:") == 0))
     return 2;
   return 0;
+}
+
+// Pairs of spaces until the line reaches column TO, written in one go.
+static void indent_to(int to) {
+  static const char spaces[] = "                                                                ";
+  const int width = static_cast<int>(sizeof spaces - 1);
+  while (line_pos < to) {
+    const int pairs = std::min((to - line_pos + 1) / 2, width / 2);
+    put(spaces, static_cast<size_t>(2 * pairs));
+    line_pos += 2 * pairs;
+  }
 }
 
 static bool takes_no_space(const char* text) {
@@ -61,12 +76,8 @@ void my_output(const char* text) {
   if (!std_stream) return;
   int n = static_cast<int>(std::strlen(text));
   if (!keep_line && n + line_pos > max_line_width) new_line();
-  int back = label_backstep(text);
-  while (line_pos < 2 * indent - back) {
-    put("  ");
-    line_pos += 2;
-  }
-  put(text);
+  indent_to(2 * indent - label_backstep(text));
+  put(text, static_cast<size_t>(n));
   if (!takes_no_space(text)) put_char(' ');
   line_pos += n + 1;
   last_brace = text[0] == '}';
