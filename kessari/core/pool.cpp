@@ -32,6 +32,7 @@ void allocatepool() {
 template <typename T>
 static T* emptytable(T* old, int32_t capacity) {
   T* t = sizetable(old, capacity);
+  prefault(t, static_cast<size_t>(capacity + 1) * sizeof(T));
   for (int32_t k = 0; k <= capacity; k++) t[k] = T{};
   return t;
 }
@@ -44,6 +45,12 @@ static void sizelocations(poolstate& p, int32_t from, int32_t size) {
   p.hashvalue = sizetable(p.hashvalue, size);
   p.fnclass = sizetable(p.fnclass, size);
   p.hashlinks = sizetable(p.hashlinks, size);
+  const size_t n = static_cast<size_t>(size - from + 1);
+  prefault(p.hashstr + from, n * sizeof(int32_t));
+  prefault(p.hashvalue + from, n * sizeof(int32_t));
+  prefault(p.hashclass + from, n);
+  prefault(p.fnclass + from, n);
+  prefault(p.hashlinks + from, n * sizeof(hashlink));
   for (int32_t k = from; k <= size; k++) {
     p.hashstr[k] = 0;
     p.hashclass[k] = 0;
@@ -114,6 +121,8 @@ void pooloverflow() {
   const int64_t step = std::max<int64_t>(default_poolsize, ps.poolsize / 8);
   const int32_t newsize = static_cast<int32_t>(std::min<int64_t>(int64_t{ps.poolsize} + step, maxpoolsize));
   ps.strpool = static_cast<uint8_t*>(quarrow::xrealloc(ps.strpool, static_cast<size_t>(newsize) + 1));
+  // Strings fill the new part from its front on; at most one step stays unused.
+  prefault(ps.strpool + ps.poolsize + 1, static_cast<size_t>(newsize - ps.poolsize));
   logreallocated("str_pool", 1, newsize, ps.poolsize);
   ps.poolsize = newsize;
 }

@@ -308,6 +308,7 @@ void zcheckfieldoverflow(int64_t t) {
   const int32_t newcap = static_cast<int32_t>(std::min<int64_t>(t + fieldgrowth, maxtableslots));
   logreallocated("field_info", 4, newcap, db().maxfields);
   db().fieldinfo = sizetable(db().fieldinfo, newcap);
+  prefault(db().fieldinfo + db().maxfields, static_cast<size_t>(newcap - db().maxfields + 1) * sizeof(int32_t));
   for (int32_t i = db().maxfields; i <= newcap; ++i) db().fieldinfo[i] = missingfield;
   db().maxfields = newcap;
 }

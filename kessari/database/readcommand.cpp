@@ -101,6 +101,7 @@ static void sizeentryints() {
     db().entryints = sizetable(db().entryints, newcap);
     db().maxentints = static_cast<int32_t>(newcap);
   }
+  prefault(db().entryints, static_cast<size_t>(needed) * sizeof(int32_t));
   for (int64_t i = 0; i < needed; ++i) db().entryints[i] = 0;
 }
 
@@ -113,6 +114,8 @@ static void sizeentrystrs() {
     db().entrystrs = sizetable(db().entrystrs, newbytes);
     db().maxentstrs = static_cast<int32_t>(needed);
   }
+  // Each slot's end marker touches every page of the slots in use.
+  prefault(db().entrystrs, static_cast<size_t>(needed) * static_cast<size_t>(db().entstrslot()));
   for (int64_t s = 0; s < needed; ++s) db().entrystrs[s * db().entstrslot()] = entstrend;
 }
 
