@@ -307,30 +307,10 @@ int read_auto_line(kstream* s) {
   return s->state.reader(s);
 }
 
-// The program writes from one thread only, so where the C library has the
-// unlocked calls the stream's lock, taken and given back for every byte and
-// every run by the plain calls, is left out: a tenth of the writing of a
-// bibliography.
-int put_byte(int byte, FILE* f) {
-#ifdef __GLIBC__
-  return putc_unlocked(byte, f);
-#else
-  return putc(byte, f);
-#endif
-}
-
-int write_bytes(FILE* f, const void* data, size_t n) {
-#ifdef __GLIBC__
-  return fwrite_unlocked(data, 1, n, f) == n ? 0 : output_error_reason();
-#else
-  return checked_write(f, data, n);
-#endif
-}
-
 // Every byte written is checked: the first that does not go out marks the
 // stream lost, with the C library's reason.
 void put(int byte, kstream* s) {
-  if (put_byte(byte, s->file) == EOF) kessari_lost(s, output_error_reason());
+  if (putc_unlocked_or_not(byte, s->file) == EOF) kessari_lost(s, output_error_reason());
 }
 
 void put_pair(int32_t code, kstream* s) {
@@ -642,7 +622,7 @@ void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n) {
   size_t i = 0;
   for (; i < n && s->state.mode != kmode_single; i++) kessari_putc(text[i], s);
   if (i == n || s->lost || !s->file) return;
-  if (int error = write_bytes(s->file, text + i, n - i)) kessari_lost(s, error);
+  if (int error = checked_write(s->file, text + i, n - i)) kessari_lost(s, error);
 }
 
 size_t printable_run(const uint8_t* text, size_t n) {
@@ -723,7 +703,7 @@ class text_stage {
   // False once the stream is lost: what follows is dropped, as the
   // per-byte writer drops it.
   bool write_out(const uint8_t* bytes, size_t n) {
-    if (int error = write_bytes(s->file, bytes, n)) kessari_lost(s, error);
+    if (int error = checked_write(s->file, bytes, n)) kessari_lost(s, error);
     return !s->lost;
   }
   bool flush() {
