@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "kessari/core/buffer.h"
 #include "kessari/core/bytewords.h"
@@ -50,12 +54,37 @@ int32_t walkspecialchar(int32_t p, int32_t& level, Name name, Byte byte, Run run
 }
 
 
+#ifdef __SSE2__
+// Sixteen bytes at a time, for the runs of plain text the walks below pass:
+// each mask has a bit for each of the 16 bytes at T that is of a kind.
+__m128i load16(const uint8_t* t) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(t)); }
+unsigned maskof(__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); }
+
+// The bytes of V from LO to HI: moved so that LO lands on -128, they are
+// the ones below -128 + the range's size, as signed bytes.
+__m128i inrange(__m128i v, uint8_t lo, uint8_t hi) {
+  const __m128i moved = _mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(0x80 - lo)));
+  return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(0x80 + hi - lo + 1)));
+}
+
+// Bytes above 127, and braces: what ends a run of plain case bytes.
+unsigned unplainmask(__m128i v) {
+  const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
+  return maskof(_mm_or_si128(v, braces));
+}
+#endif
+
 // The position of the first byte above 127 of T[K .. END), or END. Most
-// texts are all ASCII, which is passed eight bytes at a time.
-int32_t firsthighbyte(const uint8_t* t, int32_t k, int32_t end) {
-  for (; k + 8 <= end; k += 8)
-    if (bytewords::hashigh(bytewords::load(t + k))) break;
-  while (k < end && t[k] < 0x80) k++;
+// texts are all ASCII and short (names, a character or two of the pages):
+// they are passed in blocks and words, the last overlapping, and only a
+// text known to hold such a byte is walked to it.
+[[gnu::always_inline]] inline int32_t firsthighbyte(const uint8_t* t, int32_t k, int32_t end) {
+#ifdef __SSE2__
+  for (; end - k >= 16; k += 16)
+    if (const unsigned high = maskof(load16(t + k))) return k + std::countr_zero(high);
+#endif
+  if (!bytewords::anyhigh(t + k, end - k)) return end;
+  while (t[k] < 0x80) k++;
   return k;
 }
 
@@ -151,10 +180,14 @@ void changetwobytecase(int32_t p, int32_t type, bool keepcase) {
 bool isplaincasebyte(uint8_t c) { return c < 0x80 && c != '{' && c != '}'; }
 
 // The end of the run of plain bytes (isplaincasebyte) of the N bytes at T
-// from P: eight at a time while a word holds no byte above 127 and no brace
-// then byte by byte.
+// from P: sixteen or eight at a time while a block holds no byte above 127
+// and no brace, then byte by byte.
 int32_t plaincaserunend(const uint8_t* t, int32_t p, int32_t n) {
   using namespace bytewords;
+#ifdef __SSE2__
+  for (; n - p >= 16; p += 16)
+    if (const unsigned stops = unplainmask(load16(t + p))) return p + std::countr_zero(stops);
+#endif
   for (; n - p >= 8; p += 8) {
     const uint64_t w = load(t + p);
     if (hashigh(w) || hasbyte(w, '{') || hasbyte(w, '}')) break;
@@ -213,6 +246,31 @@ int32_t nextbrace(int32_t p) {
   const int32_t n = interp().exbuflength;
   while (p < n && t[p] != '{' && t[p] != '}') p++;
   return p;
+}
+
+// change.case$ of a text of plain bytes alone (isplaincasebyte: no brace,
+// no byte above 127) in lower case, or in title case with no colon: every
+// byte but a title's first is lowered, from the operand straight into the
+// result at poolptr (the operand's own place when it was a temporary). The
+// copies into exbuf and back and the walk were most of what lowering the
+// sort keys cost. exbuf is grown as the copy into it would have grown it, so
+// that its growth is logged where it was. Any other text takes the walk.
+bool changeplaintext(int32_t s, int32_t type) {
+  if (type != convert_lower && type != convert_title) return false;
+  const int32_t start = pool().strstart[s], len = length(s);
+  const uint8_t* const t = pool().strpool + start;
+  if (plaincaserunend(t, 0, len) != len) return false;
+  if (type == convert_title && std::memchr(t, ':', static_cast<size_t>(len)) != nullptr) return false;
+  if (len > buf().bufsize) bufferroom(len);
+  strroom(len);
+  uint8_t* const to = pool().strpool + pool().poolptr;
+  const uint8_t* const from = pool().strpool + start;
+  const int32_t kept = type == convert_title && len > 0 ? 1 : 0;
+  if (kept == 1) to[0] = from[0];
+  zlowercasecopy(to + kept, from + kept, len - kept);
+  pool().poolptr += len;
+  pushnewstring();
+  return true;
 }
 
 // The main walk of change.case$ over exbuf, for operand string S.
@@ -282,9 +340,31 @@ const std::array<uint8_t, 256>& purifiedbytes() {
   return table;
 }
 
+#ifdef __SSE2__
+// Of the bytes purify$ keeps as they are, those a block tests at once:
+// letters, digits, spaces and bytes from 160 (two-byte text). The sort keys
+// are long runs of them (half their bytes are in runs of 64 or more), which
+// went a byte at a time at seven instructions a byte.
+unsigned keptmask(__m128i v) {
+  const __m128i letters = inrange(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 'z');
+  const __m128i digits = inrange(v, '0', '9');
+  const __m128i spaces = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+  const __m128i high = inrange(v, 160, 255);
+  return maskof(_mm_or_si128(_mm_or_si128(letters, digits), _mm_or_si128(spaces, high)));
+}
+#endif
+
 // The end of the run of bytes of T from P (below N) that purify$ keeps as
-// they are. The table's 0 means dropped, so a 0 byte ends the run too.
+// they are. The table's 0 means dropped, so a 0 byte ends the run too. The
+// blocks only pass what certainly stays; the table decides the rest.
 int32_t keptrunend(const std::array<uint8_t, 256>& kept, const uint8_t* t, int32_t p, int32_t n) {
+#ifdef __SSE2__
+  for (; n - p >= 16; p += 16)
+    if (const unsigned others = ~keptmask(load16(t + p)) & 0xFFFFu) {
+      p += std::countr_zero(others);
+      break;
+    }
+#endif
   while (p < n && t[p] != 0 && kept[t[p]] == t[p]) p++;
   return p;
 }
@@ -427,6 +507,7 @@ void xchangecase() {
     printtext(" is an illegal case-conversion string");
     bstexwarnprint();
   }
+  if (changeplaintext(s, type)) return;
   interp().exbuflength = 0;
   zaddbufpool(s);
   changecasewalk(s, type);

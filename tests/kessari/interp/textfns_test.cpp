@@ -94,11 +94,22 @@ TEST(ChangeCase, ConvertsByRule) {
       {"abcdefghijklm{no}pqrstuvwxyz", "u", "ABCDEFGHIJKLM{no}PQRSTUVWXYZ"},
       {"THE QUICK BROWN FOX: JUMPS OVER THE DOG", "t", "The quick brown fox: Jumps over the dog"},
       {"Part {II}: the END", "t", "Part {II}: the end"},
+      // whole texts of plain bytes, lowered at once, past a block of sixteen
+      {"BAKER ANA   DVORAK SOREN L    1976    PROCESSING", "l", "baker ana   dvorak soren l    1976    processing"},
+      {"@[`AZaz09 ~!", "l", "@[`azaz09 ~!"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "t", "Abcdefghijklmnopqrstuvwxyz"},
+      {"", "l", ""},
+      {"X", "t", "X"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ: THE END", "t", "Abcdefghijklmnopqrstuvwxyz: The end"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ" + euc("日"), "t", "Abcdefghijklmnopqrstuvwxyz" + euc("日")},
   };
   for (const row& c : rows) {
-    outcome r = run_builtin(xchangecase, {tmp(c.input), str(c.conversion)});
-    EXPECT_EQ(r.text, c.expected) << c.input << " with " << c.conversion;
-    EXPECT_EQ(r.messages, "");
+    // a temporary is converted in its own place, a permanent string copied
+    for (const operand& text : {tmp(c.input), str(c.input)}) {
+      outcome r = run_builtin(xchangecase, {text, str(c.conversion)});
+      EXPECT_EQ(r.text, c.expected) << c.input << " with " << c.conversion;
+      EXPECT_EQ(r.messages, "");
+    }
   }
 }
 
@@ -147,6 +158,11 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
       {"The Quick Brown Fox-Jumps, over 12 lazy dogs", "The Quick Brown Fox Jumps over 12 lazy dogs"},
       {"Abcdefghij, {\\ss}klmnopqrs", "Abcdefghij ssklmnopqrs"},
       {std::string("a\0b", 3), "ab"},  // a 0 byte is dropped, not kept by the runs
+      // bytes next to the kept ranges, in a block of sixteen and after one
+      {"abcdefghijklmno@pqrstuvwxyzABCDEF[GHIJ`KLMN/0123:456789 x", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN0123456789 x"},
+      {"abcdefghijklmnop\tq", "abcdefghijklmnop q"},
+      {"ABCDEFGHIJKLMNO\xA0\xFF\x9F\x1B" + std::string(16, 'z'), "ABCDEFGHIJKLMNO\xA0\xFF\x1B" + std::string(16, 'z')},
+      {"abcdefghijklmnopqrstuvwxyz-ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
   };
   for (const textcase& c : cases) expect_string_result(xpurify, c);
 }
@@ -367,7 +383,14 @@ TEST(IsKanjiStr, AnyHighByte) {
                                                    {"\x80", 1},
                                                    {"abcdefghijklmnopq", 0},
                                                    {"abcdefghijklmno" + euc("日"), 1},
-                                                   {"abcdefgh\x80", 1}};
+                                                   {"abcdefgh\x80", 1},
+                                                   // ASCII past a block, then tails of each size
+                                                   {"abcdefghijklmnopqrstuvwxyz", 0},
+                                                   {"abcdefghijklmnopqrstuvwxy\xA1", 1},
+                                                   {"abcdefghijklmnopqrstu" + euc("日"), 1},
+                                                   {"abcdefghijklmnopq\x80", 1},
+                                                   {"abcdef" + euc("日"), 1},
+                                                   {"abcdef", 0}};
   for (const auto& [input, expected] : cases) expect_integer_result(xiskanjistr, input, expected);
   outcome r = run_builtin(xiskanjistr, {num(1)});
   EXPECT_EQ(r.value, 0);
