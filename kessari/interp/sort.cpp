@@ -24,24 +24,46 @@ namespace {
 // is one memcmp of the shorter key's bytes, where a walk tested each byte of
 // both for the end: on keys that share their first dozen bytes (the same
 // family names) that walk took over a hundred instructions a comparison.
+//
+// Each key's first sixteen bytes are also held as two numbers, byte 0 the
+// highest, the bytes after the key's end taken as 0: keys that differ in
+// them compare as those numbers do (where one key ends first there, the
+// other has a byte above 0 where it ended, and the shorter key comes first
+// by either rule). Most comparisons end there, in a table 16 bytes a
+// citation, instead of in the keys themselves, which lie an entry's strings
+// apart (251 bytes in the bundled styles) and were mostly cache misses.
+struct keyhead {
+  uint64_t high = 0, low = 0;
+};
 struct sortkeys {
   const uint8_t* first = nullptr;  // citation 0's key
   size_t stride = 0;               // from one citation's key to the next
   std::vector<int32_t> length;     // by citation number
+  std::vector<keyhead> head;       // by citation number
 };
 sortkeys keys;
 
 const uint8_t* sortkey(int32_t c) { return keys.first + static_cast<size_t>(c) * keys.stride; }
+
+// Bytes FROM..FROM+8 of the N bytes at KEY as a number, the first highest.
+uint64_t headword(const uint8_t* key, int32_t n, int32_t from) {
+  uint64_t w = 0;
+  for (int32_t k = from; k < from + 8; k++) w = w << 8 | (k < n ? key[k] : 0u);
+  return w;
+}
 
 void findsortkeys() {
   const size_t slot = static_cast<size_t>(db().entstrslot());
   keys.first = db().entrystrs + static_cast<size_t>(pool().sortkeynum) * slot;
   keys.stride = static_cast<size_t>(style().numentstrs) * slot;
   keys.length.resize(static_cast<size_t>(aux().numcites));
+  keys.head.resize(static_cast<size_t>(aux().numcites));
   for (int32_t c = 0; c < aux().numcites; c++) {
     const void* end = std::memchr(sortkey(c), entstrend, slot);
-    keys.length[static_cast<size_t>(c)] =
+    const int32_t n =
         end != nullptr ? static_cast<int32_t>(static_cast<const uint8_t*>(end) - sortkey(c)) : static_cast<int32_t>(slot);
+    keys.length[static_cast<size_t>(c)] = n;
+    keys.head[static_cast<size_t>(c)] = {headword(sortkey(c), n, 0), headword(sortkey(c), n, 8)};
   }
 }
 
@@ -83,6 +105,10 @@ bool zlessthan(int32_t arg1, int32_t arg2) {
     return arg1 < arg2;
   }
   // the first differing byte decides, else the shorter key comes first
+  const keyhead& h1 = keys.head[static_cast<size_t>(arg1)];
+  const keyhead& h2 = keys.head[static_cast<size_t>(arg2)];
+  if (h1.high != h2.high) return h1.high < h2.high;
+  if (h1.low != h2.low) return h1.low < h2.low;
   const int32_t n1 = keys.length[static_cast<size_t>(arg1)], n2 = keys.length[static_cast<size_t>(arg2)];
   const int order = std::memcmp(k1, k2, static_cast<size_t>(n1 < n2 ? n1 : n2));
   if (order != 0) return order < 0;

@@ -47,6 +47,10 @@ TEST(Sort, OrdersKeysByteByByteWithTheCiteNumberLast) {
       {{"ab", "a", ""}, {2, 1, 0}},
       {{"a", "B", "b", "A"}, {3, 1, 0, 2}},
       {{"\xA4\xA2", "~", "\x7E\x7E", "\x01"}, {3, 1, 2, 0}},
+      // keys alike in their first eight or sixteen bytes, and one a prefix of another there
+      {{"abcdefghijklmnopq", "abcdefghijklmnop", "abcdefghijklmnoo", "abcdefghijklmnopa", "abcdefghijklmno",
+        "abcdefgh\x01", "abcdefgh", "abcdefghijklmnop"},
+       {6, 5, 4, 2, 1, 7, 3, 0}},
   };
   for (const auto& c : cases) {
     citations(c.keys);
@@ -58,25 +62,29 @@ TEST(Sort, OrdersKeysByteByByteWithTheCiteNumberLast) {
 TEST(Sort, TheQuicksortPathAgreesWithAPlainSort) {
   std::mt19937 rng(11);
   const char alphabet[] = {'a', 'b', 'B', '\xB0', ' '};
-  for (int n : {11, 12, 17, 40, 300}) {
-    std::vector<std::string> keys(static_cast<size_t>(n));
-    for (auto& k : keys) {
-      int len = static_cast<int>(rng() % 4);
-      for (int i = 0; i < len; i++) k += alphabet[rng() % 5];
+  // with a stem, the keys differ only after their first sixteen bytes
+  for (const std::string stem : {"", "abcdefghijklmn"}) {
+    for (int n : {11, 12, 17, 40, 300}) {
+      std::vector<std::string> keys(static_cast<size_t>(n));
+      for (auto& k : keys) {
+        k = stem;
+        int len = static_cast<int>(rng() % 4);
+        for (int i = 0; i < len; i++) k += alphabet[rng() % 5];
+      }
+      std::vector<const char*> ptrs;
+      for (const auto& k : keys) ptrs.push_back(k.c_str());
+      citations(ptrs);
+      sortcommandrun();
+      std::vector<int32_t> expected(static_cast<size_t>(n));
+      for (int i = 0; i < n; i++) expected[static_cast<size_t>(i)] = i;
+      std::stable_sort(expected.begin(), expected.end(), [&](int32_t x, int32_t y) {
+        const auto& kx = keys[static_cast<size_t>(x)];
+        const auto& ky = keys[static_cast<size_t>(y)];
+        return std::lexicographical_compare(kx.begin(), kx.end(), ky.begin(), ky.end(),
+                                            [](char p, char q) { return static_cast<uint8_t>(p) < static_cast<uint8_t>(q); });
+      });
+      EXPECT_EQ(order(), expected) << stem << " " << n;
     }
-    std::vector<const char*> ptrs;
-    for (const auto& k : keys) ptrs.push_back(k.c_str());
-    citations(ptrs);
-    sortcommandrun();
-    std::vector<int32_t> expected(static_cast<size_t>(n));
-    for (int i = 0; i < n; i++) expected[static_cast<size_t>(i)] = i;
-    std::stable_sort(expected.begin(), expected.end(), [&](int32_t x, int32_t y) {
-      const auto& kx = keys[static_cast<size_t>(x)];
-      const auto& ky = keys[static_cast<size_t>(y)];
-      return std::lexicographical_compare(kx.begin(), kx.end(), ky.begin(), ky.end(),
-                                          [](char p, char q) { return static_cast<uint8_t>(p) < static_cast<uint8_t>(q); });
-    });
-    EXPECT_EQ(order(), expected) << n;
   }
 }
 
