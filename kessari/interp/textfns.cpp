@@ -248,13 +248,30 @@ int32_t nextbrace(int32_t p) {
   return p;
 }
 
+// Lowers the N plain bytes (isplaincasebyte) at FROM into TO, the same
+// place or one they don't overlap: sixteen at a time where the machine can,
+// the capitals found by a range test and moved by adding the case's bit.
+void lowerplaincopy(uint8_t* to, const uint8_t* from, int32_t n) {
+  int32_t k = 0;
+#ifdef __SSE2__
+  for (; n - k >= 16; k += 16) {
+    const __m128i v = load16(from + k);
+    const __m128i capitals = _mm_and_si128(inrange(v, 'A', 'Z'), _mm_set1_epi8('a' - 'A'));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_add_epi8(v, capitals));
+  }
+#endif
+  for (; k < n; k++) to[k] = lowerbyte(from[k]);
+}
+
 // change.case$ of a text of plain bytes alone (isplaincasebyte: no brace,
 // no byte above 127) in lower case, or in title case with no colon: every
 // byte but a title's first is lowered, from the operand straight into the
 // result at poolptr (the operand's own place when it was a temporary). The
 // copies into exbuf and back and the walk were most of what lowering the
-// sort keys cost. exbuf is grown as the copy into it would have grown it, so
-// that its growth is logged where it was. Any other text takes the walk.
+// sort keys cost. The whole text is tested before any byte is written: a
+// temporary converted in its place is still what a warning of the walk
+// quotes. exbuf is grown as the copy into it would have grown it, so that
+// its growth is logged where it was. Any other text takes the walk.
 bool changeplaintext(int32_t s, int32_t type) {
   if (type != convert_lower && type != convert_title) return false;
   const int32_t start = pool().strstart[s], len = length(s);
@@ -267,7 +284,7 @@ bool changeplaintext(int32_t s, int32_t type) {
   const uint8_t* const from = pool().strpool + start;
   const int32_t kept = type == convert_title && len > 0 ? 1 : 0;
   if (kept == 1) to[0] = from[0];
-  zlowercasecopy(to + kept, from + kept, len - kept);
+  lowerplaincopy(to + kept, from + kept, len - kept);
   pool().poolptr += len;
   pushnewstring();
   return true;

@@ -129,11 +129,17 @@ TEST(ChangeCase, IllegalConversionLeavesTextButStillChecksBraces) {
 }
 
 TEST(ChangeCase, UnbalancedBracesWarnButConvert) {
-  outcome r = run_builtin(xchangecase, {str("A}B{C"), str("l")});
-  EXPECT_EQ(r.text, "a}b{C");
-  expect_messages(r.messages, {"Warning--\"A}B{C" + std::string(unbalanced), "Warning--\"A}B{C" + std::string(unbalanced)});
-  EXPECT_EQ(r.history, histwarning);
-  EXPECT_EQ(msg().errcount, 2);
+  // the warnings quote the text as it was, also a temporary converted in its place
+  for (const operand& text : {str("A}B{C"), tmp("A}B{C")}) {
+    outcome r = run_builtin(xchangecase, {text, str("l")});
+    EXPECT_EQ(r.text, "a}b{C");
+    expect_messages(r.messages, {"Warning--\"A}B{C" + std::string(unbalanced), "Warning--\"A}B{C" + std::string(unbalanced)});
+    EXPECT_EQ(r.history, histwarning);
+    EXPECT_EQ(msg().errcount, 2);
+  }
+  outcome r = run_builtin(xchangecase, {tmp("ABCDEFGHIJKLMNOPQRS}"), str("l")});
+  EXPECT_EQ(r.text, "abcdefghijklmnopqrs}");
+  expect_messages(r.messages, {"Warning--\"ABCDEFGHIJKLMNOPQRS}" + std::string(unbalanced)});
 }
 
 TEST(Purify, KeepsLettersDigitsAndSpaces) {
