@@ -60,8 +60,8 @@ void findsortkeys() {
   keys.head.resize(static_cast<size_t>(aux().numcites));
   for (int32_t c = 0; c < aux().numcites; c++) {
     const void* end = std::memchr(sortkey(c), entstrend, slot);
-    const int32_t n =
-        end != nullptr ? static_cast<int32_t>(static_cast<const uint8_t*>(end) - sortkey(c)) : static_cast<int32_t>(slot);
+    const int32_t n = end != nullptr ? static_cast<int32_t>(static_cast<const uint8_t*>(end) - sortkey(c))
+                                     : static_cast<int32_t>(slot);
     keys.length[static_cast<size_t>(c)] = n;
     keys.head[static_cast<size_t>(c)] = {headword(sortkey(c), n, 0), headword(sortkey(c), n, 8)};
   }

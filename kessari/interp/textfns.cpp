@@ -69,7 +69,8 @@ __m128i inrange(__m128i v, uint8_t lo, uint8_t hi) {
 
 // Bytes above 127, and braces: what ends a run of plain case bytes.
 unsigned unplainmask(__m128i v) {
-  const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
+  const __m128i braces =
+      _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('{')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}')));
   return maskof(_mm_or_si128(v, braces));
 }
 #endif

@@ -80,8 +80,9 @@ TEST(Sort, TheQuicksortPathAgreesWithAPlainSort) {
       std::stable_sort(expected.begin(), expected.end(), [&](int32_t x, int32_t y) {
         const auto& kx = keys[static_cast<size_t>(x)];
         const auto& ky = keys[static_cast<size_t>(y)];
-        return std::lexicographical_compare(kx.begin(), kx.end(), ky.begin(), ky.end(),
-                                            [](char p, char q) { return static_cast<uint8_t>(p) < static_cast<uint8_t>(q); });
+        return std::lexicographical_compare(kx.begin(), kx.end(), ky.begin(), ky.end(), [](char p, char q) {
+          return static_cast<uint8_t>(p) < static_cast<uint8_t>(q);
+        });
       });
       EXPECT_EQ(order(), expected) << stem << " " << n;
     }

@@ -95,7 +95,8 @@ TEST(ChangeCase, ConvertsByRule) {
       {"THE QUICK BROWN FOX: JUMPS OVER THE DOG", "t", "The quick brown fox: Jumps over the dog"},
       {"Part {II}: the END", "t", "Part {II}: the end"},
       // whole texts of plain bytes, lowered at once, past a block of sixteen
-      {"BAKER ANA   DVORAK SOREN L    1976    PROCESSING", "l", "baker ana   dvorak soren l    1976    processing"},
+      {"BAKER ANA   DVORAK SOREN L    1976    PROCESSING", "l",
+       "baker ana   dvorak soren l    1976    processing"},
       {"@[`AZaz09 ~!", "l", "@[`azaz09 ~!"},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "t", "Abcdefghijklmnopqrstuvwxyz"},
       {"", "l", ""},
@@ -133,7 +134,8 @@ TEST(ChangeCase, UnbalancedBracesWarnButConvert) {
   for (const operand& text : {str("A}B{C"), tmp("A}B{C")}) {
     outcome r = run_builtin(xchangecase, {text, str("l")});
     EXPECT_EQ(r.text, "a}b{C");
-    expect_messages(r.messages, {"Warning--\"A}B{C" + std::string(unbalanced), "Warning--\"A}B{C" + std::string(unbalanced)});
+    expect_messages(r.messages, {"Warning--\"A}B{C" + std::string(unbalanced),
+                                 "Warning--\"A}B{C" + std::string(unbalanced)});
     EXPECT_EQ(r.history, histwarning);
     EXPECT_EQ(msg().errcount, 2);
   }
@@ -165,10 +167,13 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
       {"Abcdefghij, {\\ss}klmnopqrs", "Abcdefghij ssklmnopqrs"},
       {std::string("a\0b", 3), "ab"},  // a 0 byte is dropped, not kept by the runs
       // bytes next to the kept ranges, in a block of sixteen and after one
-      {"abcdefghijklmno@pqrstuvwxyzABCDEF[GHIJ`KLMN/0123:456789 x", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN0123456789 x"},
+      {"abcdefghijklmno@pqrstuvwxyzABCDEF[GHIJ`KLMN/0123:456789 x",
+       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN0123456789 x"},
       {"abcdefghijklmnop\tq", "abcdefghijklmnop q"},
-      {"ABCDEFGHIJKLMNO\xA0\xFF\x9F\x1B" + std::string(16, 'z'), "ABCDEFGHIJKLMNO\xA0\xFF\x1B" + std::string(16, 'z')},
-      {"abcdefghijklmnopqrstuvwxyz-ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+      {"ABCDEFGHIJKLMNO\xA0\xFF\x9F\x1B" + std::string(16, 'z'),
+       "ABCDEFGHIJKLMNO\xA0\xFF\x1B" + std::string(16, 'z')},
+      {"abcdefghijklmnopqrstuvwxyz-ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+       "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
   };
   for (const textcase& c : cases) expect_string_result(xpurify, c);
 }
