@@ -7,10 +7,11 @@ and the bibliography.
 
     fnsdiffer.py OLD NEW [CASES] [SEED]
 
-The texts are pieces joined at random: braces (mostly balanced), special
-characters, two-byte text, colons, "and", commas, tabs. An input on which
-the two differ is kept as fdiffer-N.bib in the current folder. By hand only,
-like the rest of bench/.
+Each entry is shown twice, in order and then in reverse, so that lists come
+back after others as they do after a sort. The texts are pieces joined at
+random: braces (mostly balanced), special characters, two-byte text, colons,
+"and", commas, tabs. An input on which the two differ is kept as
+fdiffer-N.bib in the current folder. By hand only, like the rest of bench/.
 """
 import os, random, sys, tempfile
 
@@ -53,6 +54,7 @@ FUNCTION {show}
 FUNCTION {article} { show }
 READ
 ITERATE {show}
+REVERSE {show}
 """
 
 def balance(t):

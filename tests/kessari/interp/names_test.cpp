@@ -217,6 +217,57 @@ TEST(FormatName, ReportsAboutTheFormat) {
   EXPECT_EQ(r.history, histerror);
 }
 
+// Runs EXEC on OPS (permanent strings and integers) in the current run,
+// without starting afresh: the result as text, the messages it added after.
+std::string call_in_run(void (*exec)(), const std::vector<operand>& ops) {
+  const size_t before = term_text().size();
+  std::vector<int32_t> strings;
+  for (const operand& o : ops) strings.push_back(o.how == operand::permanent ? string_of(o.text, hclass_text) : 0);
+  initcommandexecution();
+  for (size_t k = 0; k < ops.size(); k++)
+    zpushlitstk(ops[k].how == operand::integer ? ops[k].value : strings[k],
+                ops[k].how == operand::integer ? litkind_int : litkind_str);
+  exec();
+  int32_t value;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+  const std::string result = kind == litkind_int ? std::to_string(value) : kessari_test::pooltext(value);
+  return result + "|" + term_text().substr(before);
+}
+
+// Lists formatted, left for others and formatted again, as a style does
+// for the sort keys and then for the bibliography: the second visit gives
+// the same results, and a list or a name that was reported is reported
+// again, also when it comes twice in a row.
+TEST(FormatName, ListsComeBack) {
+  const std::string beethoven = "Smith, John and Ludwig van Beethoven";
+  const std::string unbalanced = "Jo}hn Smith and A";
+  const std::string comma = "Smith, John, and B";
+  const std::string unbalancedwarning = "Warning--\"" + unbalanced + "\" isn't a brace-balanced string\n";
+  const std::string commawarning = "Name 1 in \"" + comma + "\" has a comma at the end\n";
+  fresh_run();
+  for (int visit = 0; visit < 2; visit++) {
+    SCOPED_TRACE("visit " + std::to_string(visit + 1));
+    EXPECT_EQ(call_in_run(xnumnames, {str(beethoven)}), "2|");
+    EXPECT_EQ(call_in_run(xformatname, {str(beethoven), num(1), str("")}), "|");
+    EXPECT_EQ(call_in_run(xformatname, {str(beethoven), num(1), str("{vv }{ll }{ff }{jj }")}), "Smith John |");
+    EXPECT_EQ(call_in_run(xformatname, {str(beethoven), num(2), str("{f.~}{vv~}{ll}{, jj}")}), "L.~van Beethoven|");
+    EXPECT_EQ(call_in_run(xformatname, {str(beethoven), num(3), str("{ll}")}).substr(0, 11), "Beethoven|T");
+    for (int again = 0; again < 2; again++) {
+      std::string r = call_in_run(xnumnames, {str(unbalanced)});
+      EXPECT_EQ(r.substr(0, 2), "2|");
+      EXPECT_NE(r.find(unbalancedwarning), std::string::npos) << r;
+    }
+    EXPECT_EQ(call_in_run(xnumnames, {str(comma)}), "2|");
+    for (const char* format : {"", "{ll}"}) {
+      std::string r = call_in_run(xformatname, {str(comma), num(1), str(format)});
+      EXPECT_EQ(r.substr(0, r.find('|') + 1), std::string(format).empty() ? "|" : "Smith|");
+      EXPECT_NE(r.find(commawarning), std::string::npos) << r;
+    }
+    EXPECT_EQ(call_in_run(xformatname, {str(comma), num(2), str("{ll}")}), "B|");
+  }
+}
+
 // Four copies of a 1000-byte name: beyond a scratch buffer fixed at 3000
 // bytes the run stops; otherwise the buffer grows.
 TEST(FormatName, ResultBeyondTheScratchBuffer) {
