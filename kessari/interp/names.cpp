@@ -178,6 +178,21 @@ int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
   return p;
 }
 
+// What splittokens makes of a byte, by one lookup and a jump rather than a
+// chain of tests: the first byte of every token went through five.
+enum : uint8_t { splitother, splitopen, splitclose, splitcomma, splitwhite, splitsep };
+const std::array<uint8_t, 256> splitkind = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; c++) {
+    if (c == '{') t[c] = splitopen;
+    else if (c == '}') t[c] = splitclose;
+    else if (c == ',') t[c] = splitcomma;
+    else if (lexclass[c] == lexwhite) t[c] = splitwhite;
+    else if (lexclass[c] == lexsep) t[c] = splitsep;
+  }
+  return t;
+}();
+
 // Splits exbuf[from .. to) into tokens in nametext, with their separators.
 // The buffers, the token tables and their counts are held in locals (each
 // byte stored could otherwise be any of them, which are then read again),
@@ -202,43 +217,51 @@ void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
   };
   int32_t p = from;
   while (p < to) {
-    uint8_t c = in[p];
-    if (c == '{') {
-      starttoken();
-      int32_t level = 0;
-      do {
-        uint8_t d = in[p++];
-        if (d == '{') level++;
-        else if (d == '}') level--;
-        sv[bf++] = d;
-      } while (p < to && level > 0);
-      continue;
-    }
-    p++;
-    if (c == '}') {
-      starttoken();
-      namereport("Name ", index, " of ", list, " isn't brace balanced");
-    } else if (c == ',') {
-      if (numcommas == 2) {
-        namereport("Too many commas in name ", index, " of ", list, "");
-      } else {
-        numcommas++;
-        (numcommas == 1 ? comma1 : comma2) = numtokens;
-        sepchar[numtokens] = ',';
-        tokenstarting = true;
+    const uint8_t c = in[p];
+    switch (splitkind[c]) {
+      case splitopen: {
+        starttoken();
+        int32_t level = 0;
+        do {
+          uint8_t d = in[p++];
+          if (d == '{') level++;
+          else if (d == '}') level--;
+          sv[bf++] = d;
+        } while (p < to && level > 0);
+        break;
       }
-    } else if (iswhite(c)) {
-      endtoken(' ');
-    } else if (lexclass[c] == lexsep) {
-      endtoken(c);
-    } else {
-      // the rest of the token's plain bytes go over at once
-      starttoken();
-      const int32_t run = plainnameend(in, p, to);
-      sv[bf++] = c;
-      std::memcpy(sv + bf, in + p, static_cast<size_t>(run - p));
-      bf += run - p;
-      p = run;
+      case splitclose:
+        p++;
+        starttoken();
+        namereport("Name ", index, " of ", list, " isn't brace balanced");
+        break;
+      case splitcomma:
+        p++;
+        if (numcommas == 2) {
+          namereport("Too many commas in name ", index, " of ", list, "");
+        } else {
+          numcommas++;
+          (numcommas == 1 ? comma1 : comma2) = numtokens;
+          sepchar[numtokens] = ',';
+          tokenstarting = true;
+        }
+        break;
+      case splitwhite:
+        p++;
+        endtoken(' ');
+        break;
+      case splitsep:
+        p++;
+        endtoken(c);
+        break;
+      default: {
+        // the token's plain bytes go over at once
+        starttoken();
+        const int32_t run = plainnameend(in, p + 1, to);
+        std::memcpy(sv + bf, in + p, static_cast<size_t>(run - p));
+        bf += run - p;
+        p = run;
+      }
     }
   }
   tok[numtokens] = bf;
@@ -639,6 +662,23 @@ int32_t plainscanend(const uint8_t* b, int32_t p, int32_t n) {
   return p;
 }
 
+// What the scan for "and" makes of a byte where a plain run stops or after
+// white space: one lookup and a jump, where the chain of tests took up to
+// six for the usual letter after a space.
+enum : uint8_t { scanother, scanwhite, scana, scanopen, scanclose, scanpairlead, scanhigh };
+const std::array<uint8_t, 256> scankind = [] {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; c++) {
+    if (c == 'a' || c == 'A') t[c] = scana;
+    else if (c == '{') t[c] = scanopen;
+    else if (c == '}') t[c] = scanclose;
+    else if (c == 0xA1) t[c] = scanpairlead;
+    else if (lexclass[c] == lexwhite) t[c] = scanwhite;
+    else if (c >= 0x80) t[c] = scanhigh;
+  }
+  return t;
+}();
+
 }  // namespace
 
 // The scan keeps its position, the length and the brace level in locals
@@ -656,49 +696,63 @@ void znamescanforand(int32_t s) {
       p = plainscanend(b, p, n);
       if (p == n) break;
     }
-    uint8_t c = b[p];
-    if (c == 'a' || c == 'A') {
-      p++;
-      if (precedingwhite && p + 2 < n && (b[p] == 'n' || b[p] == 'N') && (b[p + 1] == 'd' || b[p + 1] == 'D') &&
-          iswhite(b[p + 2])) {
-        p += 2;  // the scan rests on the white space after "and"
-        found = true;
-      }
-      precedingwhite = false;
-    } else if (c == '{') {
-      level++;
-      p++;
-      while (level > 0 && p < n) {
-        if (b[p] == '}') level--;
-        else if (b[p] == '{') level++;
+    const uint8_t c = b[p];
+    switch (scankind[c]) {
+      case scana:
         p++;
-      }
-      precedingwhite = false;
-    } else if (c == '}') {
-      interp().bracelevel = level;
-      db().exbufptr = p;
-      names().scanreported = true;  // at level 0 here: the brace is reported
-      zdecrbracelevel(s);
-      level = interp().bracelevel;
-      p++;
-      precedingwhite = false;
-    } else if (c == 0xA1 && p + 1 < n) {
-      uint8_t d = b[p + 1];
-      if (iseuccomma(d)) {
-        found = true;
+        if (precedingwhite && p + 2 < n && (b[p] == 'n' || b[p] == 'N') && (b[p + 1] == 'd' || b[p + 1] == 'D') &&
+            iswhite(b[p + 2])) {
+          p += 2;  // the scan rests on the white space after "and"
+          found = true;
+        }
         precedingwhite = false;
-      } else if (d == 0xA1) {
-        // the ideographic space separates words like a space
-        b[p] = b[p + 1] = ' ';
+        break;
+      case scanopen:
+        level++;
+        p++;
+        while (level > 0 && p < n) {
+          if (b[p] == '}') level--;
+          else if (b[p] == '{') level++;
+          p++;
+        }
+        precedingwhite = false;
+        break;
+      case scanclose:
+        interp().bracelevel = level;
+        db().exbufptr = p;
+        names().scanreported = true;  // at level 0 here: the brace is reported
+        zdecrbracelevel(s);
+        level = interp().bracelevel;
+        p++;
+        precedingwhite = false;
+        break;
+      case scanpairlead:
+        if (p + 1 == n) {
+          p++;
+          precedingwhite = false;
+          break;
+        }
+        if (iseuccomma(b[p + 1])) {
+          found = true;
+          precedingwhite = false;
+        } else if (b[p + 1] == 0xA1) {
+          // the ideographic space separates words like a space
+          b[p] = b[p + 1] = ' ';
+          precedingwhite = true;
+        }
+        p += 2;
+        break;
+      case scanwhite:
+        p++;
         precedingwhite = true;
-      }
-      p += 2;
-    } else if (iswhite(c)) {
-      p++;
-      precedingwhite = true;
-    } else {
-      p += (c < 0x80 || p + 1 == n) ? 1 : 2;
-      precedingwhite = false;
+        break;
+      case scanhigh:
+        p += p + 1 == n ? 1 : 2;
+        precedingwhite = false;
+        break;
+      default:
+        p++;
+        precedingwhite = false;
     }
   }
   db().exbufptr = p;
