@@ -166,15 +166,15 @@ int32_t trimname(int32_t list, int32_t index, int32_t end) {
 // The end of the run of bytes of IN from P (below TO) that splittokens
 // copies as they are: no brace, comma, white space or separator. A table
 // of those bytes, made once, answers in one lookup where the chain of tests
-// took five.
+// took five. The table is made before the run starts, not on a function's
+// first call, which had every call test whether it was made.
+const std::array<bool, 256> namebreaks = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; c++) t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
+  return t;
+}();
 int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
-  static const std::array<bool, 256> breaks = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; c++)
-      t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
-    return t;
-  }();
-  while (p < to && !breaks[in[p]]) p++;
+  while (p < to && !namebreaks[in[p]]) p++;
   return p;
 }
 
@@ -652,13 +652,14 @@ void splitname(int32_t list, int32_t index) {
 // passes one by one when no white space comes before them: ASCII but for
 // braces and white space. An "a" there can't start a separator. One table
 // lookup a byte, where the scan's chain of tests took a dozen instructions.
+// Made before the run, like namebreaks.
+const std::array<bool, 256> scanplain = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 0x80; c++) t[c] = c != '{' && c != '}' && lexclass[c] != lexwhite;
+  return t;
+}();
 int32_t plainscanend(const uint8_t* b, int32_t p, int32_t n) {
-  static const std::array<bool, 256> plain = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 0x80; c++) t[c] = c != '{' && c != '}' && lexclass[c] != lexwhite;
-    return t;
-  }();
-  while (p < n && plain[b[p]]) p++;
+  while (p < n && scanplain[b[p]]) p++;
   return p;
 }
 
