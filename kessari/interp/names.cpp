@@ -883,7 +883,9 @@ void xformatname() {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
-  if (names().cache.splitindex == index && iscachedlist(list)) {
+  // A kept split is named from 1 on; 0 means none is kept (a list just
+  // counted), and name 0 is selected as any other index below 1 is.
+  if (index > 0 && names().cache.splitindex == index && iscachedlist(list)) {
     // the kept split of this name: the scan state its selection would leave
     resumeafter(static_cast<size_t>(index));
     db().exbufxptr = names().cache.kept[index - 1].start;

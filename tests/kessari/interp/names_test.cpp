@@ -268,6 +268,17 @@ TEST(FormatName, ListsComeBack) {
   }
 }
 
+// Name 0 is an empty name with no report, also when the list was just
+// counted (the count keeps the list, with no name's split yet).
+TEST(FormatName, NameZeroOfAKeptList) {
+  const std::string list = "Smith, John and Ludwig van Beethoven";
+  fresh_run();
+  EXPECT_EQ(call_in_run(xnumnames, {str(list)}), "2|");
+  EXPECT_EQ(call_in_run(xformatname, {str(list), num(0), str("{ll}")}), "|");
+  EXPECT_EQ(call_in_run(xformatname, {str(list), num(1), str("{ll}")}), "Smith|");
+  EXPECT_EQ(call_in_run(xformatname, {str(list), num(0), str("{ll}")}), "|");
+}
+
 // Four copies of a 1000-byte name: beyond a scratch buffer fixed at 3000
 // bytes the run stops; otherwise the buffer grows.
 TEST(FormatName, ResultBeyondTheScratchBuffer) {
