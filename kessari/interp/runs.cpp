@@ -2,6 +2,7 @@
 // once per citation in sorted order (ITERATE) or in reverse (REVERSE), each
 // followed by the end-of-run check.
 #include "kessari/aux/auxfile.h"
+#include "kessari/core/pool.h"
 #include "kessari/core/run.h"
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/execute.h"
@@ -26,11 +27,57 @@ static void runforcitation() {
 // refused for its order leaves them unset, and there is then nothing to visit.
 static int32_t citationstovisit() { return db().readcompleted ? aux().numcites : 0; }
 
+// ITERATE visits the entries in sorted order, so each entry's data (its row
+// of field strings, the strings' starts and their texts, its key) lies far
+// from the last entry's and is read from main memory; about a third of the
+// output pass's cache misses were these reads. The entries to come are known,
+// so their data is asked for ahead, in three steps one entry apart, each
+// reading only what the step before has brought in: the rows three entries
+// ahead, the strings' starts two ahead, their texts one ahead. On
+// all40k-numbered this gave about 3 % of the wall time (bench/NOTES.md).
+// A prefetch has no effect the compiler can see, so these are forced inline:
+// as calls, GCC counts them as doing nothing and drops them.
+[[gnu::always_inline]] static inline const int32_t* fieldrow(int32_t cite) {
+  return db().fieldinfo + static_cast<size_t>(cite) * style().numfields;
+}
+
+[[gnu::always_inline]] static inline void askforrows(int32_t cite) {
+  const int32_t* row = fieldrow(cite);
+  for (int32_t f = 0; f < style().numfields; f += 16) __builtin_prefetch(row + f);
+  __builtin_prefetch(aux().citelist + cite);
+  __builtin_prefetch(db().typelist + cite);
+}
+
+[[gnu::always_inline]] static inline void askforstarts(int32_t cite) {
+  const int32_t* row = fieldrow(cite);
+  for (int32_t f = 0; f < style().numfields; ++f)
+    if (row[f] != missingfield) __builtin_prefetch(pool().strstart + row[f]);
+  __builtin_prefetch(pool().strstart + aux().citelist[cite]);
+}
+
+[[gnu::always_inline]] static inline void askfortexts(int32_t cite) {
+  const int32_t* row = fieldrow(cite);
+  const poolstate& p = pool();
+  for (int32_t f = 0; f < style().numfields; ++f)
+    if (row[f] != missingfield) __builtin_prefetch(p.strpool + p.strstart[row[f]]);
+  __builtin_prefetch(p.strpool + p.strstart[aux().citelist[cite]]);
+}
+
+[[gnu::always_inline]] static inline void askahead(int32_t i, int32_t n) {
+  const int32_t* order = db().citeinfo;
+  if (i + 3 < n) askforrows(order[i + 3]);
+  if (i + 2 < n) askforstarts(order[i + 2]);
+  if (i + 1 < n) askfortexts(order[i + 1]);
+}
+
 void iteratecommandrun() {
   initcommandexecution();
   interp().messwithentries = true;
   int32_t n = citationstovisit();
-  for (interp().sortciteptr = 0; interp().sortciteptr < n; interp().sortciteptr++) runforcitation();
+  for (interp().sortciteptr = 0; interp().sortciteptr < n; interp().sortciteptr++) {
+    askahead(interp().sortciteptr, n);
+    runforcitation();
+  }
 }
 
 void reversecommandrun() {
