@@ -286,8 +286,10 @@ static const runitem* testedbyif(int32_t value, const runitem* next, int32_t dep
 }
 
 // VALUE as above, with any item at NEXT: most values are not tested at once,
-// and those are pushed here, without a call.
-static inline const runitem* testresult(int32_t value, const runitem* next, int32_t depth) {
+// and those are pushed here, without a call. It is forced inline: the item
+// loop, with a jump of its own for every kind, is past the size at which GCC
+// inlines it by itself, and the call cost 1.5 % of the instructions.
+[[gnu::always_inline]] static inline const runitem* testresult(int32_t value, const runitem* next, int32_t depth) {
   if (next->op == runop::quotedif) return testedbyif(value, next, depth);
   zpushlitstk(value, litkind_int);
   return next;

@@ -63,11 +63,18 @@ static int32_t citationstovisit() { return db().readcompleted ? aux().numcites :
   __builtin_prefetch(p.strpool + p.strstart[aux().citelist[cite]]);
 }
 
+// Entries visited in the order they were read (every run before SORT) lie
+// one after the other, which the processor itself fetches ahead; each step
+// is taken only for an entry that does not follow the one before it.
+[[gnu::always_inline]] static inline bool farfrombefore(const int32_t* order, int32_t k) {
+  return order[k] != order[k - 1] + 1;
+}
+
 [[gnu::always_inline]] static inline void askahead(int32_t i, int32_t n) {
   const int32_t* order = db().citeinfo;
-  if (i + 3 < n) askforrows(order[i + 3]);
-  if (i + 2 < n) askforstarts(order[i + 2]);
-  if (i + 1 < n) askfortexts(order[i + 1]);
+  if (i + 3 < n && farfrombefore(order, i + 3)) askforrows(order[i + 3]);
+  if (i + 2 < n && farfrombefore(order, i + 2)) askforstarts(order[i + 2]);
+  if (i + 1 < n && farfrombefore(order, i + 1)) askfortexts(order[i + 1]);
 }
 
 void iteratecommandrun() {
