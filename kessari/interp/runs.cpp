@@ -28,7 +28,8 @@ static void runforcitation() {
 static int32_t citationstovisit() { return db().readcompleted ? aux().numcites : 0; }
 
 // ITERATE visits the entries in sorted order, so each entry's data (its row
-// of field strings, the strings' starts and their texts, its key) lies far
+// of field strings, the strings' starts and their texts, its key, its
+// variables) lies far
 // from the last entry's and is read from main memory; about a third of the
 // output pass's cache misses were these reads. The entries to come are known,
 // so their data is asked for ahead, in three steps one entry apart, each
@@ -46,6 +47,10 @@ static int32_t citationstovisit() { return db().readcompleted ? aux().numcites :
   for (int32_t f = 0; f < style().numfields; f += 16) __builtin_prefetch(row + f);
   __builtin_prefetch(aux().citelist + cite);
   __builtin_prefetch(db().typelist + cite);
+  const dbstate& d = db();
+  __builtin_prefetch(d.entryints + static_cast<size_t>(cite) * style().numentints);
+  const uint8_t* strs = d.entrystrs + static_cast<size_t>(cite) * style().numentstrs * d.entstrslot();
+  for (int32_t v = 0; v < style().numentstrs; ++v) __builtin_prefetch(strs + static_cast<size_t>(v) * d.entstrslot());
 }
 
 [[gnu::always_inline]] static inline void askforstarts(int32_t cite) {
