@@ -309,9 +309,9 @@ static const runitem* testedbyif(int32_t value, const runitem* next, int32_t dep
 // code, so that each kind's jump to the next item is guessed from its own
 // history; with one shared jump (a switch) the processor guesses worst at
 // the one place every item passes. Elsewhere a switch makes the same jumps.
-// On all40k-numbered this is 5.7 % fewer instructions and fewer missed
-// guesses (bench/NOTES.md has the figures); the build lets the compiler
-// copy a jump of that size (kessari/CMakeLists.txt).
+// On all40k-numbered this is 5.8 % fewer instructions (with testresult
+// inline) and about 2 % less time (bench/NOTES.md has the figures); the
+// build lets the compiler copy a jump of that size (kessari/CMakeLists.txt).
 static void runitems(const runitem* it, int32_t depth) {
   interpstate& in = interp();
 #if defined(__GNUC__)

@@ -1,6 +1,7 @@
 // The EXECUTE, ITERATE and REVERSE runs of the function in `fnloc`: once, or
-// once per citation in sorted order (ITERATE) or in reverse (REVERSE), each
-// followed by the end-of-run check.
+// once per citation in sorted order (ITERATE, which asks for the data of the
+// entries to come ahead) or in reverse (REVERSE), each followed by the
+// end-of-run check.
 #include "kessari/aux/auxfile.h"
 #include "kessari/core/pool.h"
 #include "kessari/core/run.h"
@@ -29,43 +30,52 @@ static int32_t citationstovisit() { return db().readcompleted ? aux().numcites :
 
 // ITERATE visits the entries in sorted order, so each entry's data (its row
 // of field strings, the strings' starts and their texts, its key, its
-// variables) lies far
-// from the last entry's and is read from main memory; about a third of the
-// output pass's cache misses were these reads. The entries to come are known,
-// so their data is asked for ahead, in three steps one entry apart, each
-// reading only what the step before has brought in: the rows three entries
-// ahead, the strings' starts two ahead, their texts one ahead. On
-// all40k-numbered this gave about 3 % of the wall time (bench/NOTES.md).
+// variables) lies far from the last entry's and is read from main memory:
+// these reads were over a third of a run's misses past the second-level
+// cache (all40k-numbered, by callgrind's cache model). The entries to come
+// are known, so their data is asked for ahead, in three steps one entry
+// apart, each reading only what the step before has brought in: the rows
+// three entries ahead, the strings' starts two ahead, their texts one ahead.
+// On all40k-numbered this costs 1.6 % more instructions and saves about 5 %
+// of the time (bench/NOTES.md).
 // A prefetch has no effect the compiler can see, so these are forced inline:
 // as calls, GCC counts them as doing nothing and drops them.
+[[gnu::always_inline]] static inline void askfor(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;  // a hint only: without it the run is the same, a little slower
+#endif
+}
+
 [[gnu::always_inline]] static inline const int32_t* fieldrow(int32_t cite) {
   return db().fieldinfo + static_cast<size_t>(cite) * style().numfields;
 }
 
 [[gnu::always_inline]] static inline void askforrows(int32_t cite) {
   const int32_t* row = fieldrow(cite);
-  for (int32_t f = 0; f < style().numfields; f += 16) __builtin_prefetch(row + f);
-  __builtin_prefetch(aux().citelist + cite);
-  __builtin_prefetch(db().typelist + cite);
+  for (int32_t f = 0; f < style().numfields; f += 16) askfor(row + f);
+  askfor(aux().citelist + cite);
+  askfor(db().typelist + cite);
   const dbstate& d = db();
-  __builtin_prefetch(d.entryints + static_cast<size_t>(cite) * style().numentints);
+  askfor(d.entryints + static_cast<size_t>(cite) * style().numentints);
   const uint8_t* strs = d.entrystrs + static_cast<size_t>(cite) * style().numentstrs * d.entstrslot();
-  for (int32_t v = 0; v < style().numentstrs; ++v) __builtin_prefetch(strs + static_cast<size_t>(v) * d.entstrslot());
+  for (int32_t v = 0; v < style().numentstrs; ++v) askfor(strs + static_cast<size_t>(v) * d.entstrslot());
 }
 
 [[gnu::always_inline]] static inline void askforstarts(int32_t cite) {
   const int32_t* row = fieldrow(cite);
   for (int32_t f = 0; f < style().numfields; ++f)
-    if (row[f] != missingfield) __builtin_prefetch(pool().strstart + row[f]);
-  __builtin_prefetch(pool().strstart + aux().citelist[cite]);
+    if (row[f] != missingfield) askfor(pool().strstart + row[f]);
+  askfor(pool().strstart + aux().citelist[cite]);
 }
 
 [[gnu::always_inline]] static inline void askfortexts(int32_t cite) {
   const int32_t* row = fieldrow(cite);
   const poolstate& p = pool();
   for (int32_t f = 0; f < style().numfields; ++f)
-    if (row[f] != missingfield) __builtin_prefetch(p.strpool + p.strstart[row[f]]);
-  __builtin_prefetch(p.strpool + p.strstart[aux().citelist[cite]]);
+    if (row[f] != missingfield) askfor(p.strpool + p.strstart[row[f]]);
+  askfor(p.strpool + p.strstart[aux().citelist[cite]]);
 }
 
 // Entries visited in the order they were read (every run before SORT) lie
