@@ -81,8 +81,11 @@ static int32_t citationstovisit() { return db().readcompleted ? aux().numcites :
 // Entries visited in the order they were read (every run before SORT) lie
 // one after the other, which the processor itself fetches ahead; each step
 // is taken only for an entry that does not follow the one before it.
+// Rows are read ahead only within the field table, which the style's own
+// reads check too (fieldstring in execute.cpp).
 [[gnu::always_inline]] static inline bool farfrombefore(const int32_t* order, int32_t k) {
-  return order[k] != order[k - 1] + 1;
+  const int64_t rowend = static_cast<int64_t>(order[k]) * style().numfields + style().numfields - 1;
+  return order[k] != order[k - 1] + 1 && rowend <= db().maxfields;
 }
 
 [[gnu::always_inline]] static inline void askahead(int32_t i, int32_t n) {
