@@ -286,223 +286,268 @@ static const runitem* testedbyif(int32_t value, const runitem* next, int32_t dep
 }
 
 // VALUE as above, with any item at NEXT: most values are not tested at once,
-// and those are pushed here, without a call.
-static inline const runitem* testresult(int32_t value, const runitem* next, int32_t depth) {
+// and those are pushed here, without a call. It is forced inline: the item
+// loop, with a jump of its own for every kind, is past the size at which GCC
+// inlines it by itself, and the call cost 1.5 % of the instructions.
+[[gnu::always_inline]] static inline const runitem* testresult(int32_t value, const runitem* next, int32_t depth) {
   if (next->op == runop::quotedif) return testedbyif(value, next, depth);
   zpushlitstk(value, litkind_int);
   return next;
 }
 
 // Walks the items from IT to their body's end, each taken from its running
-// form (fndef.h) with one load and one dispatch, and then sets the depth back
+// form (fndef.h) with one load and one jump, and then sets the depth back
 // to DEPTH. A function run by the last item of a body (its tail) is walked
 // in the same loop instead of in a nested one, at the depth it would have
 // there; when it ends, so do all the bodies it was the tail of. The store of
 // bodies does not move while a body runs (functions are compiled before any
 // runs), so pointers into it stay good.
+//
+// Each kind of item has a label of its own, and the jump to it is taken
+// through a table of label addresses where the compiler has them (GNU C++
+// and clang): the compiler then copies the jump to the end of every kind's
+// code, so that each kind's jump to the next item is guessed from its own
+// history; with one shared jump (a switch) the processor guesses worst at
+// the one place every item passes. Elsewhere a switch makes the same jumps.
+// On all40k-numbered this is 5.8 % fewer instructions (with testresult
+// inline) and about 2 % less time (bench/NOTES.md has the figures); the
+// build lets the compiler copy a jump of that size (kessari/CMakeLists.txt).
 static void runitems(const runitem* it, int32_t depth) {
   interpstate& in = interp();
+#if defined(__GNUC__)
+  // In the order of runop (stylestate.h).
+  static void* const kinds[] = {
+      &&end,       &&pushfn,     &&quotedif,   &&quotedgets, &&builtin,  &&wizard,       &&pushint,
+      &&pushstr,   &&intglobal,  &&strglobal,  &&globempty,  &&globeqstr, &&globsubstr,  &&field,
+      &&fieldempty, &&fieldmissing, &&dupempty, &&dupmissing, &&streq,   &&strappend,    &&globappend,
+      &&intpair,   &&inttop,     &&intentry,   &&strentry,   &&badclass, &&badbuiltin,
+  };
+  static_assert(sizeof kinds / sizeof kinds[0] == static_cast<size_t>(runop::badbuiltin) + 1);
+#endif
   for (;;) {
     const runitem* item = it++;
-    // Built-ins (a third of the items) and body ends are told apart by tests
-    // of their own before the jump for the rest: with all in one jump the
-    // runs took about 5 % longer (bench/NOTES.md).
-    if (item->op == runop::builtin) {
-      in.executioncount[item->a]++;
-      executebuiltin(item->a);
+#if defined(__GNUC__)
+    goto* kinds[static_cast<uint8_t>(item->op)];
+#else
+    switch (item->op) {
+      case runop::end: goto end;
+      case runop::pushfn: goto pushfn;
+      case runop::quotedif: goto quotedif;
+      case runop::quotedgets: goto quotedgets;
+      case runop::builtin: goto builtin;
+      case runop::wizard: goto wizard;
+      case runop::pushint: goto pushint;
+      case runop::pushstr: goto pushstr;
+      case runop::intglobal: goto intglobal;
+      case runop::strglobal: goto strglobal;
+      case runop::globempty: goto globempty;
+      case runop::globeqstr: goto globeqstr;
+      case runop::globsubstr: goto globsubstr;
+      case runop::field: goto field;
+      case runop::fieldempty: goto fieldempty;
+      case runop::fieldmissing: goto fieldmissing;
+      case runop::dupempty: goto dupempty;
+      case runop::dupmissing: goto dupmissing;
+      case runop::streq: goto streq;
+      case runop::strappend: goto strappend;
+      case runop::globappend: goto globappend;
+      case runop::intpair: goto intpair;
+      case runop::inttop: goto inttop;
+      case runop::intentry: goto intentry;
+      case runop::strentry: goto strentry;
+      case runop::badclass: goto badclass;
+      case runop::badbuiltin: goto badbuiltin;
+    }
+#endif
+  builtin:
+    in.executioncount[item->a]++;
+    executebuiltin(item->a);
+    continue;
+  end:
+    in.fndepth = depth;
+    return;
+  quotedif:
+    if (in.litstkptr + 1 < in.litstksize) {
+      const runitem* branch = quotedifbranch(item);
+      it = branch ? runbranch(branch, item + 5, depth) : item + 5;
+      if (!it) return;
       continue;
     }
-    if (item->op == runop::end) {
-      in.fndepth = depth;
-      return;
+    goto pushfn;
+  quotedgets:
+    // "'v :=" (a third of all quoted functions): the push of v and :='s
+    // pop of it cancel out, so only the value is popped. When that push
+    // would grow the literal stack (which the log reports), the two run
+    // one by one.
+    if (in.litstkptr < in.litstksize) {
+      in.executioncount[bi_gets]++;
+      assignquoted(item->a);
+      it = item + 3;
+      continue;
     }
-    switch (item->op) {
-      case runop::quotedif:
-        if (in.litstkptr + 1 < in.litstksize) {
-          const runitem* branch = quotedifbranch(item);
-          it = branch ? runbranch(branch, item + 5, depth) : item + 5;
-          if (!it) return;
-          break;
-        }
-        [[fallthrough]];
-      case runop::quotedgets:
-        // "'v :=" (a third of all quoted functions): the push of v and :='s
-        // pop of it cancel out, so only the value is popped. When that push
-        // would grow the literal stack (which the log reports), the two run
-        // one by one.
-        if (item->op == runop::quotedgets && in.litstkptr < in.litstksize) {
-          in.executioncount[bi_gets]++;
-          assignquoted(item->a);
-          it = item + 3;
-          break;
-        }
-        [[fallthrough]];
-      case runop::pushfn:
-        zpushlitstk(item->a, litkind_fn);
-        ++it;
-        break;
-      case runop::wizard: {
-        const runitem* body = bodyof(item->a);
-        if (it->op != runop::end) {
-          if (enterbody(body)) runitems(body, in.fndepth - 1);
-          break;
-        }
-        it = body;
-        if (enterbody(it)) break;
-        in.fndepth = depth;
-        return;
-      }
-      case runop::pushint:
-        zpushlitstk(item->a, litkind_int);
-        break;
-      case runop::pushstr:
-        zpushlitstk(item->a, litkind_str);
-        break;
-      case runop::intglobal:
-        it = testresult(pool().hashvalue[item->a], it, depth);
-        if (!it) return;
-        break;
-      case runop::globempty: {
-        const globaltext g = pushedglobal(item->a);
-        const bool white = allwhite(g.bytes, g.n);
-        in.executioncount[bi_empty]++;
-        it = testresult(white, item + 2, depth);
-        if (!it) return;
-        break;
-      }
-      case runop::globeqstr:
-        // The literal's push must not be the one that grows the stack.
-        if (in.litstkptr + 1 < in.litstksize) {
-          const bool same = sametext(pushedglobal(item->a), item[1].a);
-          in.executioncount[bi_equals]++;
-          it = testresult(same, item + 3, depth);
-          if (!it) return;
-          break;
-        }
-        pushstrglobalvar(item->a);
-        break;
-      case runop::globsubstr:
-        // Only a global held in its row is copied by its push; the cut's
-        // operands must not be the pushes that grow the stack.
-        if (in.glbstrptr[item->a] == 0 && in.litstkptr + 2 < in.litstksize) {
-          in.executioncount[bi_substring]++;
-          pushglobalsubstring(item->a, intoperand(item[1].op, item[1].a), intoperand(item[2].op, item[2].a));
-          it = item + 4;
-          break;
-        }
-        [[fallthrough]];
-      case runop::strglobal:
-        pushstrglobalvar(item->a);
-        break;
-      case runop::streq:
-        // "type$ "book" =": the literal's push and ='s pop of it cancel out;
-        // the string below is popped and compared with the literal. Only a
-        // string there, below the stack's end, is taken this way.
-        if (in.litstkptr > 0 && in.litstktype[in.litstkptr - 1] == litkind_str && in.litstkptr < in.litstksize) {
-          int32_t s = 0;
-          uint8_t kind;
-          popoperand(s, kind);
-          in.executioncount[bi_equals]++;
-          it = testresult(zstreqstr(s, item->a), item + 2, depth);
-          if (!it) return;
-          break;
-        }
-        zpushlitstk(item->a, litkind_str);
-        break;
-      case runop::strappend:
-        if (appendabletop(true)) {
-          in.executioncount[bi_concatenate]++;
-          appendliteral(item->a);
-          ++it;
-          break;
-        }
-        zpushlitstk(item->a, litkind_str);
-        break;
-      case runop::globappend:
-        // A global held as a permanent string is not copied by its push.
-        if (in.glbstrptr[item->a] == 0 && appendabletop(false)) {
-          in.executioncount[bi_concatenate]++;
-          appendglobal(item->a);
-          ++it;
-          break;
-        }
-        pushstrglobalvar(item->a);
-        break;
-      case runop::intpair:
-        // Both operands are integers, so the two pushes and the operation's
-        // pops cancel out and it cannot fail; a comparison's result may feed
-        // an if$ at once. Where the second push would grow the stack, the
-        // items run one by one.
-        if (in.litstkptr + 1 < in.litstksize) {
-          const int32_t op = item[2].a;
-          const int32_t r = intresult(op, intoperand(static_cast<runop>(item->b), item->a), intoperand(item[1].op, item[1].a));
-          in.executioncount[op]++;
-          it = testresult(r, item + 3, depth);
-          if (!it) return;
-          break;
-        }
-        zpushlitstk(intoperand(static_cast<runop>(item->b), item->a), litkind_int);
-        break;
-      case runop::inttop:
-        // "#1 >" on an integer on top: the literal's push and the
-        // operation's pops of it cancel out; the top is popped and taken
-        // with the literal. Only an integer there, below the stack's end,
-        // is taken this way.
-        if (in.litstkptr > 0 && in.litstktype[in.litstkptr - 1] == litkind_int && in.litstkptr < in.litstksize) {
-          const int32_t op = item[1].a;
-          const int32_t x = in.litstack[--in.litstkptr];
-          in.executioncount[op]++;
-          it = testresult(intresult(op, x, item->a), item + 2, depth);
-          if (!it) return;
-          break;
-        }
-        zpushlitstk(item->a, litkind_int);
-        break;
-      case runop::fieldempty:
-      case runop::fieldmissing:
-        // A field tested at once: its push and the test's pop cancel out.
-        // Outside an entry's run, or where the push would grow the stack,
-        // the two run one by one.
-        if (in.messwithentries && in.litstkptr < in.litstksize) {
-          const int32_t s = fieldstring(item->a);
-          const bool empty = item->op == runop::fieldempty;
-          in.executioncount[empty ? bi_empty : bi_missing]++;
-          it = testresult(s == missingfield || (empty && isblank(s)), item + 2, depth);
-          if (!it) return;
-          break;
-        }
-        [[fallthrough]];
-      case runop::field:
-        if (entrydatahere()) pushfield(item->a, item->b);
-        break;
-      case runop::dupempty:
-      case runop::dupmissing:
-        if (duptestable() && (item->op == runop::dupempty || in.messwithentries)) {
-          const uint8_t kind = dupforatest();
-          const bool empty = item->op == runop::dupempty;
-          in.executioncount[bi_duplicate]++;
-          in.executioncount[empty ? bi_empty : bi_missing]++;
-          const bool blank = kind == litkind_missing || (empty && isblank(in.litstack[in.litstkptr - 1]));
-          it = testresult(blank, item + 2, depth);
-          if (!it) return;
-          break;
-        }
-        in.executioncount[bi_duplicate]++;
-        executebuiltin(bi_duplicate);
-        break;
-      case runop::intentry:
-        if (!entrydatahere()) break;
-        it = testresult(db().entryints[aux().citeptr * style().numentints + item->a], it, depth);
-        if (!it) return;
-        break;
-      case runop::strentry:
-        if (entrydatahere()) pushstrentryvar(item->a);
-        break;
-      case runop::badbuiltin:
-        confusionstop("Unknown built-in function");
-      default:
-        confusionstop("Unknown function class");
+  pushfn:
+    zpushlitstk(item->a, litkind_fn);
+    ++it;
+    continue;
+  wizard: {
+    const runitem* body = bodyof(item->a);
+    if (it->op != runop::end) {
+      if (enterbody(body)) runitems(body, in.fndepth - 1);
+      continue;
     }
+    it = body;
+    if (enterbody(it)) continue;
+    in.fndepth = depth;
+    return;
+  }
+  pushint:
+    zpushlitstk(item->a, litkind_int);
+    continue;
+  pushstr:
+    zpushlitstk(item->a, litkind_str);
+    continue;
+  intglobal:
+    it = testresult(pool().hashvalue[item->a], it, depth);
+    if (!it) return;
+    continue;
+  globempty: {
+    const globaltext g = pushedglobal(item->a);
+    const bool white = allwhite(g.bytes, g.n);
+    in.executioncount[bi_empty]++;
+    it = testresult(white, item + 2, depth);
+    if (!it) return;
+    continue;
+  }
+  globeqstr:
+    // The literal's push must not be the one that grows the stack.
+    if (in.litstkptr + 1 < in.litstksize) {
+      const bool same = sametext(pushedglobal(item->a), item[1].a);
+      in.executioncount[bi_equals]++;
+      it = testresult(same, item + 3, depth);
+      if (!it) return;
+      continue;
+    }
+    pushstrglobalvar(item->a);
+    continue;
+  globsubstr:
+    // Only a global held in its row is copied by its push; the cut's
+    // operands must not be the pushes that grow the stack.
+    if (in.glbstrptr[item->a] == 0 && in.litstkptr + 2 < in.litstksize) {
+      in.executioncount[bi_substring]++;
+      pushglobalsubstring(item->a, intoperand(item[1].op, item[1].a), intoperand(item[2].op, item[2].a));
+      it = item + 4;
+      continue;
+    }
+  strglobal:
+    pushstrglobalvar(item->a);
+    continue;
+  streq:
+    // "type$ "book" =": the literal's push and ='s pop of it cancel out;
+    // the string below is popped and compared with the literal. Only a
+    // string there, below the stack's end, is taken this way.
+    if (in.litstkptr > 0 && in.litstktype[in.litstkptr - 1] == litkind_str && in.litstkptr < in.litstksize) {
+      int32_t s = 0;
+      uint8_t kind;
+      popoperand(s, kind);
+      in.executioncount[bi_equals]++;
+      it = testresult(zstreqstr(s, item->a), item + 2, depth);
+      if (!it) return;
+      continue;
+    }
+    zpushlitstk(item->a, litkind_str);
+    continue;
+  strappend:
+    if (appendabletop(true)) {
+      in.executioncount[bi_concatenate]++;
+      appendliteral(item->a);
+      ++it;
+      continue;
+    }
+    zpushlitstk(item->a, litkind_str);
+    continue;
+  globappend:
+    // A global held as a permanent string is not copied by its push.
+    if (in.glbstrptr[item->a] == 0 && appendabletop(false)) {
+      in.executioncount[bi_concatenate]++;
+      appendglobal(item->a);
+      ++it;
+      continue;
+    }
+    pushstrglobalvar(item->a);
+    continue;
+  intpair:
+    // Both operands are integers, so the two pushes and the operation's
+    // pops cancel out and it cannot fail; a comparison's result may feed
+    // an if$ at once. Where the second push would grow the stack, the
+    // items run one by one.
+    if (in.litstkptr + 1 < in.litstksize) {
+      const int32_t op = item[2].a;
+      const int32_t r = intresult(op, intoperand(static_cast<runop>(item->b), item->a), intoperand(item[1].op, item[1].a));
+      in.executioncount[op]++;
+      it = testresult(r, item + 3, depth);
+      if (!it) return;
+      continue;
+    }
+    zpushlitstk(intoperand(static_cast<runop>(item->b), item->a), litkind_int);
+    continue;
+  inttop:
+    // "#1 >" on an integer on top: the literal's push and the
+    // operation's pops of it cancel out; the top is popped and taken
+    // with the literal. Only an integer there, below the stack's end,
+    // is taken this way.
+    if (in.litstkptr > 0 && in.litstktype[in.litstkptr - 1] == litkind_int && in.litstkptr < in.litstksize) {
+      const int32_t op = item[1].a;
+      const int32_t x = in.litstack[--in.litstkptr];
+      in.executioncount[op]++;
+      it = testresult(intresult(op, x, item->a), item + 2, depth);
+      if (!it) return;
+      continue;
+    }
+    zpushlitstk(item->a, litkind_int);
+    continue;
+  fieldempty:
+  fieldmissing:
+    // A field tested at once: its push and the test's pop cancel out.
+    // Outside an entry's run, or where the push would grow the stack,
+    // the two run one by one.
+    if (in.messwithentries && in.litstkptr < in.litstksize) {
+      const int32_t s = fieldstring(item->a);
+      const bool empty = item->op == runop::fieldempty;
+      in.executioncount[empty ? bi_empty : bi_missing]++;
+      it = testresult(s == missingfield || (empty && isblank(s)), item + 2, depth);
+      if (!it) return;
+      continue;
+    }
+  field:
+    if (entrydatahere()) pushfield(item->a, item->b);
+    continue;
+  dupempty:
+  dupmissing:
+    if (duptestable() && (item->op == runop::dupempty || in.messwithentries)) {
+      const uint8_t kind = dupforatest();
+      const bool empty = item->op == runop::dupempty;
+      in.executioncount[bi_duplicate]++;
+      in.executioncount[empty ? bi_empty : bi_missing]++;
+      const bool blank = kind == litkind_missing || (empty && isblank(in.litstack[in.litstkptr - 1]));
+      it = testresult(blank, item + 2, depth);
+      if (!it) return;
+      continue;
+    }
+    in.executioncount[bi_duplicate]++;
+    executebuiltin(bi_duplicate);
+    continue;
+  intentry:
+    if (!entrydatahere()) continue;
+    it = testresult(db().entryints[aux().citeptr * style().numentints + item->a], it, depth);
+    if (!it) return;
+    continue;
+  strentry:
+    if (entrydatahere()) pushstrentryvar(item->a);
+    continue;
+  badbuiltin:
+    confusionstop("Unknown built-in function");
+  badclass:
+    confusionstop("Unknown function class");
   }
 }
 
