@@ -315,14 +315,9 @@ static const runitem* testedbyif(int32_t value, const runitem* next, int32_t dep
 static void runitems(const runitem* it, int32_t depth) {
   interpstate& in = interp();
 #if defined(__GNUC__)
-  // In the order of runop (stylestate.h).
-  static void* const kinds[] = {
-      &&end,       &&pushfn,     &&quotedif,   &&quotedgets, &&builtin,  &&wizard,       &&pushint,
-      &&pushstr,   &&intglobal,  &&strglobal,  &&globempty,  &&globeqstr, &&globsubstr,  &&field,
-      &&fieldempty, &&fieldmissing, &&dupempty, &&dupmissing, &&streq,   &&strappend,    &&globappend,
-      &&intpair,   &&inttop,     &&intentry,   &&strentry,   &&badclass, &&badbuiltin,
-  };
-  static_assert(sizeof kinds / sizeof kinds[0] == static_cast<size_t>(runop::badbuiltin) + 1);
+#define KESSARI_RUNOP_LABEL(kind) &&kind,
+  static void* const kinds[] = {KESSARI_RUNOPS(KESSARI_RUNOP_LABEL)};
+#undef KESSARI_RUNOP_LABEL
 #endif
   for (;;) {
     const runitem* item = it++;
@@ -330,33 +325,11 @@ static void runitems(const runitem* it, int32_t depth) {
     goto* kinds[static_cast<uint8_t>(item->op)];
 #else
     switch (item->op) {
-      case runop::end: goto end;
-      case runop::pushfn: goto pushfn;
-      case runop::quotedif: goto quotedif;
-      case runop::quotedgets: goto quotedgets;
-      case runop::builtin: goto builtin;
-      case runop::wizard: goto wizard;
-      case runop::pushint: goto pushint;
-      case runop::pushstr: goto pushstr;
-      case runop::intglobal: goto intglobal;
-      case runop::strglobal: goto strglobal;
-      case runop::globempty: goto globempty;
-      case runop::globeqstr: goto globeqstr;
-      case runop::globsubstr: goto globsubstr;
-      case runop::field: goto field;
-      case runop::fieldempty: goto fieldempty;
-      case runop::fieldmissing: goto fieldmissing;
-      case runop::dupempty: goto dupempty;
-      case runop::dupmissing: goto dupmissing;
-      case runop::streq: goto streq;
-      case runop::strappend: goto strappend;
-      case runop::globappend: goto globappend;
-      case runop::intpair: goto intpair;
-      case runop::inttop: goto inttop;
-      case runop::intentry: goto intentry;
-      case runop::strentry: goto strentry;
-      case runop::badclass: goto badclass;
-      case runop::badbuiltin: goto badbuiltin;
+#define KESSARI_RUNOP_CASE(kind) \
+  case runop::kind:              \
+    goto kind;
+      KESSARI_RUNOPS(KESSARI_RUNOP_CASE)
+#undef KESSARI_RUNOP_CASE
     }
 #endif
   builtin:

@@ -17,36 +17,44 @@ inline constexpr int32_t default_singlefnspace = 100;  // items of one function 
 
 // What running one body item does, fixed when its body is compiled (see
 // fndef.h): the interpreter then walks these instead of looking each hash
-// location's class and value up again.
+// location's class and value up again. The kinds are listed once, here, in
+// the order of their numbers; the enum and the item loop's jumps
+// (execute.cpp) are both made from this list.
+#define KESSARI_RUNOPS(KIND)                                                                   \
+  KIND(end)          /* end of the body */                                                     \
+  KIND(pushfn)       /* push location A as a function literal; the next item belongs to it */  \
+  KIND(quotedif)     /* a pushfn, a second pushfn, then if$: the three run as one */           \
+  KIND(quotedgets)   /* a pushfn then :=: the two run as one */                                \
+  KIND(builtin)      /* built-in number A */                                                   \
+  KIND(wizard)       /* the body of location A (its start read when it runs) */                \
+  KIND(pushint)      /* push integer A */                                                      \
+  KIND(pushstr)      /* push string A */                                                       \
+  KIND(intglobal)    /* push the value of integer global variable at location A */             \
+  KIND(strglobal)    /* push string global variable A */                                       \
+  KIND(globempty)    /* strglobal A then empty$: the two run as one */                         \
+  KIND(globeqstr)    /* strglobal A, a pushstr, then =: the three run as one */                \
+  KIND(globsubstr)   /* strglobal A, two integer pushes, then substring$: the four as one */   \
+  KIND(field)        /* push field A of the current entry; B names it when missing */          \
+  KIND(fieldempty)   /* field A (B naming it), then empty$: the two run as one */              \
+  KIND(fieldmissing) /* field A (B naming it), then missing$: the two run as one */            \
+  KIND(dupempty)     /* duplicate$ then empty$: the two run as one */                          \
+  KIND(dupmissing)   /* duplicate$ then missing$: the two run as one */                        \
+  KIND(streq)        /* push string A, then =: the two run as one */                           \
+  KIND(strappend)    /* push string A, then *: the two run as one */                           \
+  KIND(globappend)   /* strglobal A, then *: the two run as one */                             \
+  KIND(intpair)      /* an integer push (B the runop it was: intglobal or pushint), a */       \
+                     /* second one, then =, <, >, + or -: the three run as one */              \
+  KIND(inttop)       /* push integer A, then =, <, >, + or -: the two run as one */            \
+  KIND(intentry)     /* push integer entry variable A of the current entry */                  \
+  KIND(strentry)     /* push string entry variable A of the current entry */                   \
+  KIND(badclass)     /* a location of no known class (a confusion when run) */                 \
+  KIND(badbuiltin)   /* a built-in number out of range (a confusion when run) */
+
+// How each fused kind runs is said where it runs, in execute.cpp.
 enum class runop : uint8_t {
-  end,        // end of the body
-  pushfn,     // push location A as a function literal; the next item belongs to it
-  quotedif,   // a pushfn, a second pushfn, then if$: the three run as one (see execute.cpp)
-  quotedgets, // a pushfn then :=: the two run as one (see execute.cpp)
-  builtin,    // built-in number A
-  wizard,     // the body of location A (its start read when it runs)
-  pushint,    // push integer A
-  pushstr,    // push string A
-  intglobal,  // push the value of integer global variable at location A
-  strglobal,  // push string global variable A
-  globempty,  // strglobal A then empty$: the two run as one (see execute.cpp)
-  globeqstr,  // strglobal A, a pushstr, then =: the three run as one (see execute.cpp)
-  globsubstr, // strglobal A, two integer pushes, then substring$: the four run as one
-  field,      // push field A of the current entry; B names it when missing
-  fieldempty, // field A (B naming it), then empty$: the two run as one (see execute.cpp)
-  fieldmissing, // field A (B naming it), then missing$: the two run as one
-  dupempty,   // duplicate$ then empty$: the two run as one (see execute.cpp)
-  dupmissing, // duplicate$ then missing$: the two run as one
-  streq,      // push string A, then =: the two run as one (see execute.cpp)
-  strappend,  // push string A, then *: the two run as one (see execute.cpp)
-  globappend, // strglobal A, then *: the two run as one
-  intpair,    // an integer push (B the runop it was: intglobal or pushint), a
-              // second one, then =, <, >, + or -: the three run as one
-  inttop,     // push integer A, then =, <, >, + or -: the two run as one
-  intentry,   // push integer entry variable A of the current entry
-  strentry,   // push string entry variable A of the current entry
-  badclass,   // a location of no known class (a confusion when run)
-  badbuiltin, // a built-in number out of range (a confusion when run)
+#define KESSARI_RUNOP_NAME(kind) kind,
+  KESSARI_RUNOPS(KESSARI_RUNOP_NAME)
+#undef KESSARI_RUNOP_NAME
 };
 
 struct runitem {
