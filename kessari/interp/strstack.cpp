@@ -140,7 +140,9 @@ void xswap() {
     int32_t la = length(a);
     int32_t from = pool().strstart[a];
     pool().poolptr = pool().strstart[b];
-    for (int32_t i = 0; i < la; i++) pool().strpool[pool().poolptr++] = pool().strpool[from + i];
+    // a moves down to where b began (the two places may overlap)
+    std::memmove(pool().strpool + pool().poolptr, pool().strpool + from, static_cast<size_t>(la));
+    pool().poolptr += la;
     pushstr(makestring());
     addpoolbufandpush();
   }
