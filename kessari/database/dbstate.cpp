@@ -3,6 +3,7 @@
 #include "kessari/database/dbstate.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "kessari/core/messages.h"
 #include "kessari/core/run.h"
@@ -15,6 +16,8 @@ void allocatedbtables() {
   dbstate& d = db();
   d.entryints = sizetable(d.entryints, d.maxentints);
   d.entrystrs = sizetable(d.entrystrs, d.maxentstrs, static_cast<size_t>(d.entstrslot()));
+  d.entstrset = sizetable(d.entstrset, d.maxentstrs);
+  std::memset(d.entstrset, 0, static_cast<size_t>(d.maxentstrs) + 1);
   d.fieldinfo = sizetable(d.fieldinfo, d.maxfields);
   d.spreamble = sizetable(d.spreamble, aux().maxbibfiles);
   d.citeinfo = sizetable(d.citeinfo, aux().maxcites);
@@ -48,6 +51,7 @@ dbstate::~dbstate() {
   std::free(fieldinfo);
   std::free(entryints);
   std::free(entrystrs);
+  std::free(entstrset);
   std::free(spreamble);
 }
 

@@ -4,7 +4,9 @@
 // of commands, entries and field values, with the capacities of its tables.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "kessari/core/tables.h"
 
@@ -20,6 +22,12 @@ inline constexpr int32_t emptytype = 0;     // typelist: no entry stored for the
 inline constexpr int32_t missingfield = 0;  // fieldinfo: the field has no value
 inline constexpr uint8_t entstrend = 127;   // ends the text of a string entry variable
 int32_t undefinedtype();                    // typelist: the type has no style function
+
+// The slot of string entry variable VAR of citation CITE, of NUMCITES: one
+// variable's slots lie together, in citation order.
+inline size_t entstrnum(int32_t var, int32_t cite, int32_t numcites) {
+  return static_cast<size_t>(var) * static_cast<size_t>(numcites) + static_cast<size_t>(cite);
+}
 
 struct dbstate : tableowner {
   int32_t maxfields = default_maxfields;
@@ -37,6 +45,13 @@ struct dbstate : tableowner {
   int32_t* fieldinfo = nullptr;    // slot cite * numfields + field; 0 = missing; maxfields + 1 slots
   int32_t* entryints = nullptr;    // maxentints + 1 integers
   uint8_t* entrystrs = nullptr;    // (maxentstrs + 1) slots of entstrslot() bytes, text ended by 127
+  // Per slot of entrystrs, 1 once the slot is assigned. A slot not yet
+  // assigned is empty and its bytes are not read; with each variable's slots
+  // side by side (entstrnum), the pages of a variable the style never
+  // assigns are never touched: 250-byte slots for every variable and entry
+  // were most of the memory of a large run.
+  uint8_t* entstrset = nullptr;
+  std::vector<bool> entstrvarused;  // per string entry variable: assigned once
   int32_t* spreamble = nullptr;    // preamble texts, maxbibfiles + 1 entries
   int32_t preambleptr = 0;         // preamble texts stored so far
   int32_t numpreamblestrings = 0;  // their final number, for preamble$

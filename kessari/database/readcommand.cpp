@@ -112,11 +112,12 @@ static void sizeentrystrs() {
     const int64_t newbytes = static_cast<int64_t>(style().numentstrs + 1) * (aux().numcites + 1) * db().entstrslot();
     logreallocated("entry_strs", 1, newbytes, db().maxentstrs);
     db().entrystrs = sizetable(db().entrystrs, newbytes);
+    db().entstrset = sizetable(db().entstrset, needed);
     db().maxentstrs = static_cast<int32_t>(needed);
   }
-  // Each slot's end marker touches every page of the slots in use.
-  prefault(db().entrystrs, static_cast<size_t>(needed) * static_cast<size_t>(db().entstrslot()));
-  for (int64_t s = 0; s < needed; ++s) db().entrystrs[s * db().entstrslot()] = entstrend;
+  // Every slot starts empty: unset, its bytes untouched (dbstate.h).
+  std::memset(db().entstrset, 0, static_cast<size_t>(needed));
+  db().entstrvarused.assign(static_cast<size_t>(style().numentstrs), false);
 }
 
 void bstreadcommand() {

@@ -43,12 +43,26 @@ inline int32_t storedlength(int32_t s, int32_t limit, const char* which) {
   return len <= limit ? len : cutlength(s, limit, which);
 }
 
+// The first assignment to a variable makes the pages of all its slots
+// present in one call (tables.h): the style fills them all, one entry after
+// another, and page by page they cost a fault each.
+void firstuse(int32_t v) {
+  dbstate& d = db();
+  if (static_cast<size_t>(v) >= d.entstrvarused.size() || d.entstrvarused[static_cast<size_t>(v)]) return;
+  d.entstrvarused[static_cast<size_t>(v)] = true;
+  const size_t slot = static_cast<size_t>(d.entstrslot());
+  prefault(d.entrystrs + entstrnum(v, 0, aux().numcites) * slot, static_cast<size_t>(aux().numcites) * slot);
+}
+
 void assignstrentry(int32_t var, int32_t s) {
   int32_t len = storedlength(s, db().entstrsize, ", the entry");
-  uint8_t* slot = db().entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + pool().hashvalue[var]) * db().entstrslot();
+  firstuse(pool().hashvalue[var]);
+  const size_t k = entstrnum(pool().hashvalue[var], aux().citeptr, aux().numcites);
+  uint8_t* slot = db().entrystrs + k * db().entstrslot();
   const uint8_t* text = pool().strpool + pool().strstart[s];
   std::memcpy(slot, text, static_cast<size_t>(len));
   slot[len] = entstrend;
+  db().entstrset[k] = 1;
 }
 
 // A permanent string is shared; a temporary's bytes are copied into the

@@ -29,10 +29,13 @@ namespace kessari {
 // registers made each item dearer (bench/NOTES.md has the figure).
 [[gnu::noinline]] static void pushstrentryvar(int32_t var) {
   const dbstate& d = db();
-  const uint8_t* slot =
-      d.entrystrs + (static_cast<size_t>(aux().citeptr) * style().numentstrs + var) * d.entstrslot();
-  const void* mark = std::memchr(slot, entstrend, static_cast<size_t>(d.entstrsize));
-  const int32_t n = mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - slot) : d.entstrsize;
+  const size_t s = entstrnum(var, aux().citeptr, aux().numcites);
+  const uint8_t* slot = d.entrystrs + s * d.entstrslot();
+  int32_t n = 0;
+  if (d.entstrset[s]) {
+    const void* mark = std::memchr(slot, entstrend, static_cast<size_t>(d.entstrsize));
+    n = mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - slot) : d.entstrsize;
+  }
   zpushlitstk(makestringof(slot, n), litkind_str);
 }
 

@@ -59,8 +59,10 @@ static int32_t citationstovisit() { return db().readcompleted ? aux().numcites :
   askfor(db().typelist + cite);
   const dbstate& d = db();
   askfor(d.entryints + static_cast<size_t>(cite) * style().numentints);
-  const uint8_t* strs = d.entrystrs + static_cast<size_t>(cite) * style().numentstrs * d.entstrslot();
-  for (int32_t v = 0; v < style().numentstrs; ++v) askfor(strs + static_cast<size_t>(v) * d.entstrslot());
+  for (int32_t v = 0; v < style().numentstrs; ++v) {
+    const size_t s = entstrnum(v, cite, aux().numcites);
+    if (d.entstrset[s]) askfor(d.entrystrs + s * d.entstrslot());
+  }
 }
 
 [[gnu::always_inline]] static inline void askforstarts(int32_t cite) {

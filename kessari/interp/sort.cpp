@@ -30,8 +30,8 @@ namespace {
 // them compare as those numbers do (where one key ends first there, the
 // other has a byte above 0 where it ended, and the shorter key comes first
 // by either rule). Most comparisons end there, in a table 16 bytes a
-// citation, instead of in the keys themselves, which lie an entry's strings
-// apart (251 bytes in the bundled styles) and were mostly cache misses.
+// citation, instead of in the keys themselves, which lie a slot (251 bytes)
+// apart and were mostly cache misses.
 struct keyhead {
   uint64_t high = 0, low = 0;
 };
@@ -43,7 +43,13 @@ struct sortkeys {
 };
 sortkeys keys;
 
-const uint8_t* sortkey(int32_t c) { return keys.first + static_cast<size_t>(c) * keys.stride; }
+// A key never assigned is empty, and its slot's bytes are not read
+// (dbstate.h): it is this marker alone instead.
+const uint8_t emptykey[] = {entstrend};
+
+bool keyset(int32_t c) { return db().entstrset[entstrnum(pool().sortkeynum, c, aux().numcites)] != 0; }
+
+const uint8_t* sortkey(int32_t c) { return keyset(c) ? keys.first + static_cast<size_t>(c) * keys.stride : emptykey; }
 
 // Bytes FROM..FROM+8 of the N bytes at KEY as a number, the first highest.
 uint64_t headword(const uint8_t* key, int32_t n, int32_t from) {
@@ -54,12 +60,12 @@ uint64_t headword(const uint8_t* key, int32_t n, int32_t from) {
 
 void findsortkeys() {
   const size_t slot = static_cast<size_t>(db().entstrslot());
-  keys.first = db().entrystrs + static_cast<size_t>(pool().sortkeynum) * slot;
-  keys.stride = static_cast<size_t>(style().numentstrs) * slot;
+  keys.first = db().entrystrs + entstrnum(pool().sortkeynum, 0, aux().numcites) * slot;
+  keys.stride = slot;
   keys.length.resize(static_cast<size_t>(aux().numcites));
   keys.head.resize(static_cast<size_t>(aux().numcites));
   for (int32_t c = 0; c < aux().numcites; c++) {
-    const void* end = std::memchr(sortkey(c), entstrend, slot);
+    const void* end = keyset(c) ? std::memchr(sortkey(c), entstrend, slot) : sortkey(c);
     const int32_t n = end != nullptr ? static_cast<int32_t>(static_cast<const uint8_t*>(end) - sortkey(c))
                                      : static_cast<int32_t>(slot);
     keys.length[static_cast<size_t>(c)] = n;

@@ -144,7 +144,7 @@ TEST(Read, TablesAreSizedForTheCitations) {
   EXPECT_EQ(kessari::db().maxentints, 4803);
   EXPECT_EQ(kessari::db().maxentstrs, 4800);
   for (int32_t i = 0; i < 3200; ++i) ASSERT_EQ(kessari::db().entryints[i], 0) << i;
-  for (int32_t s = 0; s < 4800; ++s) ASSERT_EQ(kessari::db().entrystrs[s * 251], 127) << s;
+  for (int32_t s = 0; s < 4800; ++s) ASSERT_EQ(kessari::db().entstrset[s], 0) << s;
 }
 
 // Citations added while reading get every field slot, also when the first

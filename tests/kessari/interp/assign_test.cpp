@@ -4,6 +4,7 @@
 // and what can't be assigned.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "kessari/database/dbstate.h"
@@ -38,7 +39,7 @@ void oneentry() {
   interp().cmdstrptr = pool().strptr;
   aux().numcites = 1;
   aux().citeptr = 0;
-  db().entrystrs[0] = entstrend;
+  db().entstrset[0] = 0;
   interp().messwithentries = true;
 }
 
@@ -81,6 +82,32 @@ TEST(Assignment, StringEntryVariablesKeepAtMost250BytesAndNoHalfCharacter) {
                      : "");
     EXPECT_EQ(msg().history, warned ? histwarning : histclean);
   }
+}
+
+// Two citations, two string entry variables: each slot holds what was
+// assigned to it; a slot never assigned reads empty, whatever its bytes.
+TEST(Assignment, EntryStringSlotsAreTheirOwn) {
+  oneentry();
+  aux().numcites = 2;
+  style().numentstrs = 2;
+  std::memset(db().entrystrs, 'x', 4 * 251);
+  const int32_t label = location("label", fclass_strentryvar, 1);
+  aux().citeptr = 1;
+  EXPECT_EQ(assignandread(label, "second"), "second");
+  aux().citeptr = 0;
+  EXPECT_EQ(assignandread(sortkeyloc(), "first"), "first");
+  zexecutefn(label);
+  int32_t value;
+  uint8_t kind;
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(interp_test::text_of(value), "");
+  aux().citeptr = 1;
+  zexecutefn(sortkeyloc());
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(interp_test::text_of(value), "");
+  zexecutefn(label);
+  zzpoplitstk(&value, &kind);
+  EXPECT_EQ(interp_test::text_of(value), "second");
 }
 
 TEST(Assignment, StringGlobalsCopyTemporariesUpTo20000BytesAndSharePermanents) {

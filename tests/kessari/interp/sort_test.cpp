@@ -23,11 +23,13 @@ void citations(const std::vector<const char*>& keys) {
   aux().numcites = static_cast<int32_t>(keys.size());
   db().readcompleted = true;
   for (int32_t c = 0; c < aux().numcites; c++) {
-    uint8_t* slot = db().entrystrs + static_cast<size_t>(c * style().numentstrs + pool().sortkeynum) * db().entstrslot();
+    const size_t s = entstrnum(pool().sortkeynum, c, aux().numcites);
+    uint8_t* slot = db().entrystrs + s * db().entstrslot();
     size_t n = 0;
     if (keys[c])
       for (; keys[c][n]; n++) slot[n] = static_cast<uint8_t>(keys[c][n]);
     slot[n] = entstrend;
+    db().entstrset[s] = keys[c] != nullptr;
     db().citeinfo[c] = c;
   }
 }
