@@ -12,6 +12,12 @@ namespace kessari {
 
 int32_t undefinedtype() { return INT32_MAX; }
 
+int32_t dbstate::entstrlength(size_t s) const {
+  if (!entstrset[s]) return 0;
+  const void* mark = std::memchr(entstrtext(s), entstrend, static_cast<size_t>(entstrslot()));
+  return mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - entstrtext(s)) : entstrsize;
+}
+
 void allocatedbtables() {
   dbstate& d = db();
   d.entryints = sizetable(d.entryints, d.maxentints);

@@ -52,6 +52,11 @@ struct dbstate : tableowner {
   // were most of the memory of a large run.
   uint8_t* entstrset = nullptr;
   std::vector<bool> entstrvarused;  // per string entry variable: assigned once
+
+  // The bytes of entrystrs' slot number S: its text ends at its marker, which
+  // an assigned slot always holds within its width; an unassigned one is empty.
+  const uint8_t* entstrtext(size_t s) const { return entrystrs + s * static_cast<size_t>(entstrslot()); }
+  int32_t entstrlength(size_t s) const;
   int32_t* spreamble = nullptr;    // preamble texts, maxbibfiles + 1 entries
   int32_t preambleptr = 0;         // preamble texts stored so far
   int32_t numpreamblestrings = 0;  // their final number, for preamble$

@@ -28,15 +28,8 @@ namespace kessari {
 // the item loop, which every item of every body passes through: inlined, its
 // registers made each item dearer (bench/NOTES.md has the figure).
 [[gnu::noinline]] static void pushstrentryvar(int32_t var) {
-  const dbstate& d = db();
   const size_t s = entstrnum(var, aux().citeptr, aux().numcites);
-  const uint8_t* slot = d.entrystrs + s * d.entstrslot();
-  int32_t n = 0;
-  if (d.entstrset[s]) {
-    const void* mark = std::memchr(slot, entstrend, static_cast<size_t>(d.entstrsize));
-    n = mark ? static_cast<int32_t>(static_cast<const uint8_t*>(mark) - slot) : d.entstrsize;
-  }
-  zpushlitstk(makestringof(slot, n), litkind_str);
+  zpushlitstk(makestringof(db().entstrtext(s), db().entstrlength(s)), litkind_str);
 }
 
 // The field's string, or 0 when the entry has none. A field is read after

@@ -163,23 +163,10 @@ int32_t trimname(int32_t list, int32_t index, int32_t end) {
   return end;
 }
 
-// The end of the run of bytes of IN from P (below TO) that splittokens
-// copies as they are: no brace, comma, white space or separator. A table
-// of those bytes, made once, answers in one lookup where the chain of tests
-// took five. The table is made before the run starts, not on a function's
-// first call, which had every call test whether it was made.
-const std::array<bool, 256> namebreaks = [] {
-  std::array<bool, 256> t{};
-  for (int c = 0; c < 256; c++) t[c] = c == '{' || c == '}' || c == ',' || lexclass[c] == lexwhite || lexclass[c] == lexsep;
-  return t;
-}();
-int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
-  while (p < to && !namebreaks[in[p]]) p++;
-  return p;
-}
-
 // What splittokens makes of a byte, by one lookup and a jump rather than a
-// chain of tests: the first byte of every token went through five.
+// chain of tests: the first byte of every token went through five. The
+// table is made before the run starts, not on a function's first call,
+// which had every call test whether it was made.
 enum : uint8_t { splitother, splitopen, splitclose, splitcomma, splitwhite, splitsep };
 const std::array<uint8_t, 256> splitkind = [] {
   std::array<uint8_t, 256> t{};
@@ -192,6 +179,13 @@ const std::array<uint8_t, 256> splitkind = [] {
   }
   return t;
 }();
+
+// The end of the run of bytes of IN from P (below TO) that splittokens
+// copies as they are: those of no kind of their own.
+int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
+  while (p < to && splitkind[in[p]] == splitother) p++;
+  return p;
+}
 
 // Splits exbuf[from .. to) into tokens in nametext, with their separators.
 // The buffers, the token tables and their counts are held in locals (each
@@ -652,7 +646,7 @@ void splitname(int32_t list, int32_t index) {
 // passes one by one when no white space comes before them: ASCII but for
 // braces and white space. An "a" there can't start a separator. One table
 // lookup a byte, where the scan's chain of tests took a dozen instructions.
-// Made before the run, like namebreaks.
+// Made before the run, like splitkind.
 const std::array<bool, 256> scanplain = [] {
   std::array<bool, 256> t{};
   for (int c = 0; c < 0x80; c++) t[c] = c != '{' && c != '}' && lexclass[c] != lexwhite;

@@ -61,7 +61,7 @@ static int32_t citationstovisit() { return db().readcompleted ? aux().numcites :
   askfor(d.entryints + static_cast<size_t>(cite) * style().numentints);
   for (int32_t v = 0; v < style().numentstrs; ++v) {
     const size_t s = entstrnum(v, cite, aux().numcites);
-    if (d.entstrset[s]) askfor(d.entrystrs + s * d.entstrslot());
+    if (d.entstrset[s]) askfor(d.entstrtext(s));
   }
 }
 

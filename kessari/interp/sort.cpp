@@ -36,8 +36,6 @@ struct keyhead {
   uint64_t high = 0, low = 0;
 };
 struct sortkeys {
-  const uint8_t* first = nullptr;  // citation 0's key
-  size_t stride = 0;               // from one citation's key to the next
   std::vector<int32_t> length;     // by citation number
   std::vector<keyhead> head;       // by citation number
 };
@@ -47,9 +45,9 @@ sortkeys keys;
 // (dbstate.h): it is this marker alone instead.
 const uint8_t emptykey[] = {entstrend};
 
-bool keyset(int32_t c) { return db().entstrset[entstrnum(pool().sortkeynum, c, aux().numcites)] != 0; }
+size_t keyslot(int32_t c) { return entstrnum(pool().sortkeynum, c, aux().numcites); }
 
-const uint8_t* sortkey(int32_t c) { return keyset(c) ? keys.first + static_cast<size_t>(c) * keys.stride : emptykey; }
+const uint8_t* sortkey(int32_t c) { return db().entstrset[keyslot(c)] ? db().entstrtext(keyslot(c)) : emptykey; }
 
 // Bytes FROM..FROM+8 of the N bytes at KEY as a number, the first highest.
 uint64_t headword(const uint8_t* key, int32_t n, int32_t from) {
@@ -59,15 +57,10 @@ uint64_t headword(const uint8_t* key, int32_t n, int32_t from) {
 }
 
 void findsortkeys() {
-  const size_t slot = static_cast<size_t>(db().entstrslot());
-  keys.first = db().entrystrs + entstrnum(pool().sortkeynum, 0, aux().numcites) * slot;
-  keys.stride = slot;
   keys.length.resize(static_cast<size_t>(aux().numcites));
   keys.head.resize(static_cast<size_t>(aux().numcites));
   for (int32_t c = 0; c < aux().numcites; c++) {
-    const void* end = keyset(c) ? std::memchr(sortkey(c), entstrend, slot) : sortkey(c);
-    const int32_t n = end != nullptr ? static_cast<int32_t>(static_cast<const uint8_t*>(end) - sortkey(c))
-                                     : static_cast<int32_t>(slot);
+    const int32_t n = db().entstrlength(keyslot(c));
     keys.length[static_cast<size_t>(c)] = n;
     keys.head[static_cast<size_t>(c)] = {headword(sortkey(c), n, 0), headword(sortkey(c), n, 8)};
   }
