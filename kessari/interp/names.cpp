@@ -63,12 +63,14 @@ void namereport(const char* before, int32_t index, const char* middle, int32_t l
   quotelistanderror(list, after);
 }
 
-// Is LIST the cached list, by its number and its bytes in the pool?
+// Is LIST the cached list, by its number (and its bytes in the pool when
+// it came as a temporary, whose number may since stand for other bytes)?
 bool iscachedlist(int32_t list) {
   const namelistcache& c = names().cache;
+  if (c.list != list) return false;
+  if (c.permanent) return true;
   const size_t n = static_cast<size_t>(length(list));
-  return c.list == list && c.text.size() == n &&
-         (n == 0 || std::memcmp(c.text.data(), pool().strpool + pool().strstart[list], n) == 0);
+  return c.text.size() == n && (n == 0 || std::memcmp(c.text.data(), pool().strpool + pool().strstart[list], n) == 0);
 }
 
 // Puts LIST into exbuf: the cached list as the scans left it (it fitted
@@ -86,8 +88,10 @@ void loadlist(int32_t list) {
   interp().exbuflength = 0;
   zaddbufpool(list);
   c.list = list;
-  c.text.assign(buf().exbuf, buf().exbuf + interp().exbuflength);
-  c.scanned = c.text;
+  c.permanent = !istemporary(list);
+  if (c.permanent) c.text.clear();
+  else c.text.assign(buf().exbuf, buf().exbuf + interp().exbuflength);
+  c.scanned.assign(buf().exbuf, buf().exbuf + interp().exbuflength);
   c.kept.clear();
   c.stopped = false;
   c.splitindex = 0;
@@ -118,8 +122,9 @@ void scanname(int32_t list, size_t k) {
   if (end > start) std::memcpy(c.scanned.data() + start, buf().exbuf + start, static_cast<size_t>(end - start));
 }
 
-// Selects name INDEX of LIST in exbuf: it starts at exbufxptr; returns its end.
-int32_t selectname(int32_t list, int32_t index) {
+// Selects name INDEX of LIST in TEXT (exbuf, or the kept list when the name
+// is kept): it starts at exbufxptr; returns its end.
+int32_t selectname(int32_t list, int32_t index, const uint8_t* text) {
   db().exbufptr = 0;
   db().exbufxptr = 0;
   names().numnames = 0;
@@ -138,7 +143,7 @@ int32_t selectname(int32_t list, int32_t index) {
   int32_t end = db().exbufptr;
   // a list ending in a Japanese comma has no further name, and the comma
   // belongs to no name either
-  if (names().andfound) end -= iseuccomma(buf().exbuf[db().exbufptr - 1]) ? 2 : 4;
+  if (names().andfound) end -= iseuccomma(text[db().exbufptr - 1]) ? 2 : 4;
   if (names().numnames < index) {
     if (index == 1) {
       printtext("There is no name in ");
@@ -150,9 +155,9 @@ int32_t selectname(int32_t list, int32_t index) {
   return end;
 }
 
-int32_t trimname(int32_t list, int32_t index, int32_t end) {
+int32_t trimname(int32_t list, int32_t index, int32_t end, const uint8_t* text) {
   while (end > db().exbufxptr) {
-    uint8_t c = buf().exbuf[end - 1];
+    uint8_t c = text[end - 1];
     if (c == ',') {
       namereport("Name ", index, " in ", list, " has a comma at the end");
     } else if (!iswhite(c) && lexclass[c] != lexsep) {
@@ -187,13 +192,12 @@ int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
   return p;
 }
 
-// Splits exbuf[from .. to) into tokens in nametext, with their separators.
+// Splits in[from .. to) into tokens in nametext, with their separators.
 // The buffers, the token tables and their counts are held in locals (each
 // byte stored could otherwise be any of them, which are then read again),
 // and the counts are stored at the end; the reports read none of them.
-void splittokens(int32_t list, int32_t index, int32_t from, int32_t to) {
+void splittokens(int32_t list, int32_t index, const uint8_t* in, int32_t from, int32_t to) {
   namestate& nm = names();
-  const uint8_t* const in = buf().exbuf;
   uint8_t* const sv = nm.nametext;
   int32_t* const tok = nm.nametok;
   uint8_t* const sepchar = nm.namesepchar;
@@ -592,15 +596,25 @@ formatplan readformat(const uint8_t* t, int32_t n) {
   return plan;
 }
 
-// The plan of format F, read when its bytes are new.
+// The plan of format F, read when its bytes are new. A style's formats are
+// its permanent literals, found by their numbers; a temporary format is
+// found by its bytes.
 const formatplan& planof(int32_t f) {
   std::vector<formatplan>& formats = names().formats;
+  for (const formatplan& plan : formats)
+    if (plan.number == f) return plan;
+  const int32_t number = istemporary(f) ? -1 : f;
   const uint8_t* const t = pool().strpool + pool().strstart[f];
   const size_t n = static_cast<size_t>(length(f));
-  for (const formatplan& plan : formats)
-    if (plan.text.size() == n && (n == 0 || std::memcmp(plan.text.data(), t, n) == 0)) return plan;
+  for (formatplan& plan : formats) {
+    if (plan.text.size() == n && (n == 0 || std::memcmp(plan.text.data(), t, n) == 0)) {
+      if (number >= 0) plan.number = number;
+      return plan;
+    }
+  }
   if (formats.size() == keptformats) formats.erase(formats.begin());
   formats.push_back(readformat(t, static_cast<int32_t>(n)));
+  formats.back().number = number;
   return formats.back();
 }
 
@@ -626,16 +640,29 @@ void layout(const formatplan& plan, int32_t base) {
   appendbytes(pooltext, base + plan.tailfrom, base + static_cast<int32_t>(plan.text.size()));
 }
 
+// Where name INDEX of LIST is read from: a kept name of the cached list is
+// read where the cache holds it, as the scans left it, which is what the
+// copy into exbuf would hold, so the copy is skipped (on the bundled styles,
+// which count a list before they split its names, every split but a
+// faulty list's); any other selection copies the list into exbuf and may
+// scan it.
+const uint8_t* listtext(int32_t list, int32_t index) {
+  const namelistcache& c = names().cache;
+  if (index >= 1 && static_cast<size_t>(index) <= c.kept.size() && iscachedlist(list)) return c.scanned.data();
+  loadlist(list);
+  return buf().exbuf;
+}
+
 // Selects name INDEX of LIST and splits it into tokens and parts, which
 // are kept for the next call when the name is kept and nothing was reported.
 void splitname(int32_t list, int32_t index) {
-  loadlist(list);
+  const uint8_t* const text = listtext(list, index);
   // The token tables follow the buffers, which the copy may have grown.
   if (names().nametoksize < buf().bufsize + 1) allocatenametables();
   names().namereported = false;
-  int32_t end = selectname(list, index);
-  end = trimname(list, index, end);
-  splittokens(list, index, db().exbufxptr, end);
+  int32_t end = selectname(list, index, text);
+  end = trimname(list, index, end, text);
+  splittokens(list, index, text, db().exbufxptr, end);
   findparts();
   namelistcache& c = names().cache;
   const bool kept = index >= 1 && static_cast<size_t>(index) <= c.kept.size();
@@ -822,6 +849,9 @@ void figureouttheformattedname(int32_t f) {
   // if copied into it
   if (length(f) > buf().bufsize) bufferroom(length(f));
   interp().exbuflength = 0;
+  // The empty format lays out nothing: the bundled styles give it to split
+  // a name only for the reports (half the calls on their lists).
+  if (length(f) == 0) return;
   const formatplan& plan = planof(f);
   if (plan.clean) {
     layout(plan, pool().strstart[f]);
@@ -855,10 +885,18 @@ void xnumnames() {
     zpushlitstk(0, litkind_int);
     return;
   }
+  // A list scanned to its end before is counted from the cache, with the
+  // scan state the count would leave; it needs no copy into exbuf.
+  const namelistcache& c = names().cache;
+  if (!c.kept.empty() && c.kept.back().end == static_cast<int32_t>(c.scanned.size()) && iscachedlist(s)) {
+    resumeafter(c.kept.size());
+    zpushlitstk(names().numnames, litkind_int);
+    return;
+  }
   loadlist(s);
   db().exbufptr = 0;
   names().numnames = 0;
-  if (!names().cache.kept.empty()) resumeafter(names().cache.kept.size());
+  if (!c.kept.empty()) resumeafter(c.kept.size());
   while (db().exbufptr < interp().exbuflength) {
     scanname(s, static_cast<size_t>(names().numnames) + 1);
     names().numnames++;

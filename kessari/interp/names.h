@@ -27,12 +27,17 @@ namespace kessari {
 // the token tables, split without a report: styles call format.name$ on the
 // same name twice in a row (a test format, then the real one), and the
 // second call lays the format out over that split. 0 when there is none.
+// A list that was a permanent string when it came (a field, or a global set
+// from one) is known again by its number alone: a permanent string is never
+// released, so its number keeps its bytes, and `text` stays empty. Only a
+// temporary's bytes are kept and compared.
 struct keptname {
   int32_t start = 0, end = 0;
   bool separated = false;
 };
 struct namelistcache {
   int32_t list = -1;
+  bool permanent = false;
   std::vector<uint8_t> text, scanned;
   std::vector<keptname> kept;
   bool stopped = false;
@@ -57,8 +62,11 @@ struct formatgroup {
   int32_t sepfrom = 0, septo = 0;
   int32_t afterfrom = 0, afterto = 0;
 };
+// `number` is the permanent string last found to hold the plan's text (-1
+// for none), by which the plan is found again without comparing bytes.
 struct formatplan {
   std::vector<uint8_t> text;
+  int32_t number = -1;
   bool clean = false;
   std::vector<formatgroup> groups;
   int32_t tailfrom = 0;  // the text after the last group
