@@ -701,6 +701,56 @@ const std::array<uint8_t, 256> scankind = [] {
   return t;
 }();
 
+// Passes the brace group opening at P, to just after its "}"; false when
+// it never closes.
+bool passgroup(const uint8_t* b, int32_t& p, int32_t n) {
+  int32_t level = 1;
+  for (p++; p < n; p++) {
+    if (b[p] == '{') level++;
+    else if (b[p] == '}' && --level == 0) break;
+  }
+  if (p == n) return false;
+  p++;
+  return true;
+}
+
+// Does white space come before b[p] and "and" then white space from there?
+bool andseparatorat(const uint8_t* b, int32_t p, int32_t n) {
+  return p + 3 < n && (b[p] | 0x20) == 'a' && (b[p + 1] | 0x20) == 'n' && (b[p + 2] | 0x20) == 'd' && iswhite(b[p + 3]);
+}
+
+// Scans the whole list in exbuf[0 .. n) for its names at once, keeping where
+// each lies, when outside its brace groups it holds only bytes below 128 and
+// no stray "}" (so no report, no Japanese separator and no ideographic space
+// to change: the scanned list is the list): the count then makes no call a
+// name. On anything else it keeps nothing and returns false, and the list
+// is scanned name by name. The names and their ends are those the scans of
+// znamescanforand give: a separator is "and" between white spaces, the first
+// of which lies in the name. (From a quarter to a third of a count's
+// instructions on the bundled styles.)
+bool scanwholelist(int32_t n) {
+  const uint8_t* const b = buf().exbuf;
+  std::vector<keptname>& kept = names().cache.kept;
+  int32_t start = 0, p = 0;
+  while (p < n) {
+    p = plainscanend(b, p, n);
+    if (p == n) break;
+    const uint8_t c = b[p];
+    if (iswhite(c)) {
+      p++;
+      if (!andseparatorat(b, p, n)) continue;
+      kept.push_back({start, p + 3, true});
+      start = p + 3;  // the next name starts at the white space after "and"
+      p += 3;
+    } else if (c != '{' || !passgroup(b, p, n)) {
+      kept.clear();
+      return false;
+    }
+  }
+  kept.push_back({start, n, false});
+  return true;
+}
+
 }  // namespace
 
 // The scan keeps its position, the length and the brace level in locals
@@ -896,6 +946,12 @@ void xnumnames() {
   loadlist(s);
   db().exbufptr = 0;
   names().numnames = 0;
+  if (c.kept.empty() && interp().exbuflength > 0 && scanwholelist(interp().exbuflength)) {
+    resumeafter(c.kept.size());
+    names().scanreported = false;
+    zpushlitstk(names().numnames, litkind_int);
+    return;
+  }
   if (!c.kept.empty()) resumeafter(c.kept.size());
   while (db().exbufptr < interp().exbuflength) {
     scanname(s, static_cast<size_t>(names().numnames) + 1);
