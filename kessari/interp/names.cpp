@@ -534,10 +534,14 @@ bool passnested(const uint8_t* t, int32_t n, int32_t& p) {
   return level == 0;
 }
 
-bool ispartletter(uint8_t c) {
+// The part a letter names (0 first, 1 von, 2 last, 3 jr), or -1.
+int partofletter(uint8_t c) {
   switch (c) {
-    case 'f': case 'F': case 'v': case 'V': case 'l': case 'L': case 'j': case 'J': return true;
-    default: return false;
+    case 'f': case 'F': return 0;
+    case 'v': case 'V': return 1;
+    case 'l': case 'L': return 2;
+    case 'j': case 'J': return 3;
+    default: return -1;
   }
 }
 
@@ -557,8 +561,9 @@ bool readgroup(const uint8_t* t, int32_t n, int32_t& p, formatgroup& g) {
       continue;
     }
     if (!isletter(c)) continue;
-    if (g.letter != 0 || !ispartletter(c)) return false;
+    if (g.letter != 0 || partofletter(c) < 0) return false;
     g.letter = c;
+    g.part = static_cast<uint8_t>(partofletter(c));
     g.to = p - 1;
     if (p < n && (t[p] | 0x20) == (c | 0x20)) {
       g.doubleletter = true;
@@ -626,8 +631,10 @@ void layout(const formatplan& plan, int32_t base) {
     appendbytes(pooltext, base + g.litfrom, base + g.litto);
     groupplan part{true, g.doubleletter, 0, 0};
     if (g.letter != 0) {
-      choosepart(g.letter, part);
-      if (part.curtoken == part.lasttoken) continue;  // an empty part: the group writes nothing
+      const namestate::tokenrange r = names().parts[g.part];
+      if (r.from == r.to) continue;  // an empty part: the group writes nothing
+      part.curtoken = r.from;
+      part.lasttoken = r.to;
     }
     db().exbufxptr = interp().exbuflength;
     appendbytes(pooltext, base + g.from, base + g.to);
@@ -664,6 +671,11 @@ void splitname(int32_t list, int32_t index) {
   end = trimname(list, index, end, text);
   splittokens(list, index, text, db().exbufxptr, end);
   findparts();
+  namestate& n = names();
+  n.parts[0] = {n.firststart, n.firstend};
+  n.parts[1] = {n.vonstart, n.vonend};
+  n.parts[2] = {n.vonend, n.lastend};
+  n.parts[3] = {n.lastend, n.jrend};
   namelistcache& c = names().cache;
   const bool kept = index >= 1 && static_cast<size_t>(index) <= c.kept.size();
   c.splitindex = kept && !names().namereported ? index : 0;

@@ -58,6 +58,7 @@ struct formatgroup {
   int32_t litfrom = 0, litto = 0;
   int32_t from = 0, to = 0;
   uint8_t letter = 0;  // 0: a group with no part, written whole
+  uint8_t part = 0;    // the letter's part: 0 first, 1 von, 2 last, 3 jr
   bool doubleletter = false, ownsep = false;
   int32_t sepfrom = 0, septo = 0;
   int32_t afterfrom = 0, afterto = 0;
@@ -105,6 +106,12 @@ struct namestate : tableowner {
   // firststart..firstend, von vonstart..vonend, last vonend..lastend, jr
   // lastend..jrend.
   int32_t firststart = 0, firstend = 0, vonstart = 0, vonend = 0, lastend = 0, jrend = 0;
+  // The same four ranges by part (first, von, last, jr), for a format's plan
+  // to reach its part's range by its number rather than by its letter.
+  struct tokenrange {
+    int32_t from = 0, to = 0;
+  };
+  tokenrange parts[4];
 
   ~namestate();
 };
