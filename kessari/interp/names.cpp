@@ -185,13 +185,6 @@ const std::array<uint8_t, 256> splitkind = [] {
   return t;
 }();
 
-// The end of the run of bytes of IN from P (below TO) that splittokens
-// copies as they are: those of no kind of their own.
-int32_t plainnameend(const uint8_t* in, int32_t p, int32_t to) {
-  while (p < to && splitkind[in[p]] == splitother) p++;
-  return p;
-}
-
 // Splits in[from .. to) into tokens in nametext, with their separators.
 // The buffers, the token tables and their counts are held in locals (each
 // byte stored could otherwise be any of them, which are then read again),
@@ -252,14 +245,12 @@ void splittokens(int32_t list, int32_t index, const uint8_t* in, int32_t from, i
         p++;
         endtoken(c);
         break;
-      default: {
-        // the token's plain bytes go over at once
+      default:
+        // The token's plain bytes go over as they are tested: a token is a
+        // few bytes, for which a call to memcpy cost more than the stores.
         starttoken();
-        const int32_t run = plainnameend(in, p + 1, to);
-        std::memcpy(sv + bf, in + p, static_cast<size_t>(run - p));
-        bf += run - p;
-        p = run;
-      }
+        do sv[bf++] = in[p++];
+        while (p < to && splitkind[in[p]] == splitother);
     }
   }
   tok[numtokens] = bf;
