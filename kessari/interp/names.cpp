@@ -620,17 +620,15 @@ void layout(const formatplan& plan, int32_t base) {
   const uint8_t* const pooltext = pool().strpool;
   for (const formatgroup& g : plan.groups) {
     appendbytes(pooltext, base + g.litfrom, base + g.litto);
-    groupplan part{true, g.doubleletter, 0, 0};
+    namestate::tokenrange r;
     if (g.letter != 0) {
-      const namestate::tokenrange r = names().parts[g.part];
+      r = names().parts[g.part];
       if (r.from == r.to) continue;  // an empty part: the group writes nothing
-      part.curtoken = r.from;
-      part.lasttoken = r.to;
     }
     db().exbufxptr = interp().exbuflength;
     appendbytes(pooltext, base + g.from, base + g.to);
     if (g.letter != 0) {
-      writetokens(part, !g.ownsep, base + g.sepfrom, base + g.septo);
+      writetokens({true, g.doubleletter, r.from, r.to}, !g.ownsep, base + g.sepfrom, base + g.septo);
       appendbytes(pooltext, base + g.afterfrom, base + g.afterto);
     }
     settletrailingtie();
@@ -963,14 +961,37 @@ void xnumnames() {
   zpushlitstk(names().numnames, litkind_int);
 }
 
-void xformatname() {
-  int32_t f, index, list;
+namespace {
+
+// format.name$'s operands as styles give them (a list and a format that are
+// permanent strings, an integer between) are taken off the stack at once,
+// with one test of its depth; any others are popped one by one, each
+// temporary released as it goes, and checked in turn. True when all three
+// are of their kinds.
+bool popformatoperands(int32_t& f, int32_t& index, int32_t& list) {
+  interpstate& in = interp();
+  const int32_t top = in.litstkptr;
+  if (top >= 3 && in.litstktype[top - 1] == litkind_str && in.litstktype[top - 2] == litkind_int &&
+      in.litstktype[top - 3] == litkind_str && !istemporary(in.litstack[top - 1]) &&
+      !istemporary(in.litstack[top - 3])) {
+    f = in.litstack[top - 1];
+    index = in.litstack[top - 2];
+    list = in.litstack[top - 3];
+    in.litstkptr = top - 3;
+    return true;
+  }
   uint8_t fkind, ikind, lkind;
   popoperand(f, fkind);
   popoperand(index, ikind);
   popoperand(list, lkind);
-  if (!haskind(f, fkind, litkind_str) || !haskind(index, ikind, litkind_int) ||
-      !haskind(list, lkind, litkind_str)) {
+  return haskind(f, fkind, litkind_str) && haskind(index, ikind, litkind_int) && haskind(list, lkind, litkind_str);
+}
+
+}  // namespace
+
+void xformatname() {
+  int32_t f, index, list;
+  if (!popformatoperands(f, index, list)) {
     zpushlitstk(pool().snull, litkind_str);
     return;
   }
