@@ -1005,7 +1005,9 @@ void xformatname() {
     splitname(list, index);
   }
   figureouttheformattedname(f);
-  addpoolbufandpush();
+  // An empty result (half the calls) is made without a copy of no bytes.
+  if (interp().exbuflength == 0) zpushlitstk(makestring(), litkind_str);
+  else addpoolbufandpush();
 }
 
 }  // namespace kessari
