@@ -410,11 +410,30 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
 // moves when the scratch buffers grow) as one block.
 // Inlined: most pieces of a format's plan are empty, and the call cost more
 // than their test.
+// A piece of up to 16 bytes (most tokens and all of a format's own text)
+// goes by two moves of a fixed size, which may overlap, rather than by a
+// call to memcpy, which cost more than the copy.
+[[gnu::always_inline]] inline void copybytes(uint8_t* to, const uint8_t* from, int32_t n) {
+  if (n > 16) {
+    std::memcpy(to, from, static_cast<size_t>(n));
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else {
+    to[0] = from[0];
+    to[n - 1] = from[n - 1];
+    to[n / 2] = from[n / 2];
+  }
+}
+
 [[gnu::always_inline]] inline void appendbytes(const uint8_t* source, int32_t from, int32_t to) {
   const int32_t n = to - from;
   if (n <= 0) return;
   if (interp().exbuflength + n > buf().bufsize) bufferroom(interp().exbuflength + n);
-  std::memcpy(buf().exbuf + interp().exbuflength, source + from, static_cast<size_t>(n));
+  copybytes(buf().exbuf + interp().exbuflength, source + from, n);
   interp().exbuflength += n;
 }
 
