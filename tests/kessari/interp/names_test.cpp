@@ -217,16 +217,19 @@ TEST(FormatName, ReportsAboutTheFormat) {
   EXPECT_EQ(r.history, histerror);
 }
 
-// Runs EXEC on OPS (permanent strings and integers) in the current run,
-// without starting afresh: the result as text, the messages it added after.
+// Runs EXEC on OPS in the current run, without starting afresh: the result
+// as text, the messages it added after. A temporary is made as it is pushed
+// and released when popped, so the next call's temporary gets its number.
 std::string call_in_run(void (*exec)(), const std::vector<operand>& ops) {
   const size_t before = term_text().size();
   std::vector<int32_t> strings;
   for (const operand& o : ops) strings.push_back(o.how == operand::permanent ? string_of(o.text, hclass_text) : 0);
   initcommandexecution();
-  for (size_t k = 0; k < ops.size(); k++)
-    zpushlitstk(ops[k].how == operand::integer ? ops[k].value : strings[k],
-                ops[k].how == operand::integer ? litkind_int : litkind_str);
+  for (size_t k = 0; k < ops.size(); k++) {
+    if (ops[k].how == operand::integer) zpushlitstk(ops[k].value, litkind_int);
+    else if (ops[k].how == operand::permanent) zpushlitstk(strings[k], litkind_str);
+    else zpushlitstk(maketemporary(ops[k].text), litkind_str);
+  }
   exec();
   int32_t value;
   uint8_t kind;
@@ -277,6 +280,48 @@ TEST(FormatName, NameZeroOfAKeptList) {
   EXPECT_EQ(call_in_run(xformatname, {str(list), num(0), str("{ll}")}), "|");
   EXPECT_EQ(call_in_run(xformatname, {str(list), num(1), str("{ll}")}), "Smith|");
   EXPECT_EQ(call_in_run(xformatname, {str(list), num(0), str("{ll}")}), "|");
+}
+
+// Each name of a list just counted, as the count left it: lists it passes
+// in one go (brace groups, tabs and returns, separators in a row, "and" at
+// either end or against a brace) and lists it gives up on at a two-byte
+// character, after keeping a name, or scans for Japanese separators.
+TEST(FormatName, NamesOfCountedLists) {
+  const struct {
+    std::string list;
+    std::vector<std::string> names;  // each as "{vv}/{ff}/{ll}"
+  } cases[] = {
+      {"A and  and B", {"//A", "//", "//B"}},
+      {"A and and B", {"//A", "//", "//B"}},
+      {"{A and B} and C", {"//{A and B}", "//C"}},
+      {"A\tand\rB and\tC", {"//A", "//B", "//C"}},
+      {"A and{B} x", {"and{B}/A/x"}},
+      {"A and B and", {"//A", "/B/and"}},
+      {"and B", {"and//B"}},
+      {"A and " + euc("漱石"), {"//A", "//" + euc("漱石")}},
+      {natsume + euc("、") + akutagawa, {"/" + euc("夏目") + "/" + euc("漱石"), "/" + euc("芥川") + "/" + euc("龍之介")}},
+  };
+  fresh_run();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(call_in_run(xnumnames, {str(c.list)}), std::to_string(c.names.size()) + "|");
+    for (size_t k = 0; k < c.names.size(); k++) {
+      const int32_t index = static_cast<int32_t>(k + 1);
+      EXPECT_EQ(call_in_run(xformatname, {str(c.list), num(index), str("")}), "|");
+      EXPECT_EQ(call_in_run(xformatname, {str(c.list), num(index), str("{vv}/{ff}/{ll}")}), c.names[k] + "|");
+    }
+  }
+}
+
+// Temporaries made one after another get the same number: a list counted as
+// one is not taken for the next.
+TEST(FormatName, TemporaryListsOfOneNumber) {
+  fresh_run();
+  EXPECT_EQ(call_in_run(xnumnames, {tmp("A and B")}), "2|");
+  EXPECT_EQ(call_in_run(xformatname, {tmp("C"), num(1), str("{ll}")}), "C|");
+  EXPECT_EQ(call_in_run(xformatname, {tmp("C"), num(1), str("{ll}")}), "C|");
+  EXPECT_EQ(call_in_run(xnumnames, {tmp("C and D and E")}), "3|");
+  EXPECT_EQ(call_in_run(xformatname, {tmp("C and D and F"), num(3), str("{ll}")}), "F|");
 }
 
 // Four copies of a 1000-byte name: beyond a scratch buffer fixed at 3000
