@@ -126,6 +126,8 @@ void scanname(int32_t list, size_t k) {
   if (end > start) std::memcpy(c.scanned.data() + start, buf().exbuf + start, static_cast<size_t>(end - start));
 }
 
+bool scanwholelist(int32_t n);
+
 // Selects name INDEX of LIST in TEXT (exbuf, or the kept list when the name
 // is kept): it starts at exbufxptr; returns its end.
 int32_t selectname(int32_t list, int32_t index, const uint8_t* text) {
@@ -133,7 +135,12 @@ int32_t selectname(int32_t list, int32_t index, const uint8_t* text) {
   db().exbufxptr = 0;
   names().numnames = 0;
   names().andfound = false;
-  const size_t kept = names().cache.kept.size();
+  // A list new to the cache is scanned whole where it can be, as a count
+  // would: styles that format a list's names without counting them first
+  // then scan it once, not name by name up to each.
+  namelistcache& c = names().cache;
+  if (index > 0 && c.kept.empty() && !c.stopped && interp().exbuflength > 0) scanwholelist(interp().exbuflength);
+  const size_t kept = c.kept.size();
   if (index > 0 && kept > 0) {
     const size_t k = std::min(static_cast<size_t>(index), kept);
     resumeafter(k);
