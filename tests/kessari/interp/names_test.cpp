@@ -282,10 +282,11 @@ TEST(FormatName, NameZeroOfAKeptList) {
   EXPECT_EQ(call_in_run(xformatname, {str(list), num(0), str("{ll}")}), "|");
 }
 
-// Each name of a list just counted, as the count left it: lists it passes
-// in one go (brace groups, tabs and returns, separators in a row, "and" at
-// either end or against a brace) and lists it gives up on at a two-byte
-// character, after keeping a name, or scans for Japanese separators.
+// Each name of a list, after a count or with none (then from the last name
+// back), as the scans left it: lists scanned in one go (brace groups, tabs
+// and returns, separators in a row, "and" at either end or against a
+// brace) and lists given up on at a two-byte character, after keeping a
+// name, or scanned for Japanese separators.
 TEST(FormatName, NamesOfCountedLists) {
   const struct {
     std::string list;
@@ -301,14 +302,19 @@ TEST(FormatName, NamesOfCountedLists) {
       {"A and " + euc("漱石"), {"//A", "//" + euc("漱石")}},
       {natsume + euc("、") + akutagawa, {"/" + euc("夏目") + "/" + euc("漱石"), "/" + euc("芥川") + "/" + euc("龍之介")}},
   };
-  fresh_run();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.list);
-    EXPECT_EQ(call_in_run(xnumnames, {str(c.list)}), std::to_string(c.names.size()) + "|");
-    for (size_t k = 0; k < c.names.size(); k++) {
-      const int32_t index = static_cast<int32_t>(k + 1);
-      EXPECT_EQ(call_in_run(xformatname, {str(c.list), num(index), str("")}), "|");
-      EXPECT_EQ(call_in_run(xformatname, {str(c.list), num(index), str("{vv}/{ff}/{ll}")}), c.names[k] + "|");
+  for (bool counted : {true, false}) {
+    fresh_run();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.list + (counted ? ", counted" : ", not counted"));
+      if (counted) {
+        EXPECT_EQ(call_in_run(xnumnames, {str(c.list)}), std::to_string(c.names.size()) + "|");
+      }
+      for (size_t n = 0; n < c.names.size(); n++) {
+        const size_t k = counted ? n : c.names.size() - 1 - n;
+        const int32_t index = static_cast<int32_t>(k + 1);
+        EXPECT_EQ(call_in_run(xformatname, {str(c.list), num(index), str("")}), "|");
+        EXPECT_EQ(call_in_run(xformatname, {str(c.list), num(index), str("{vv}/{ff}/{ll}")}), c.names[k] + "|");
+      }
     }
   }
 }
