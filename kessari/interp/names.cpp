@@ -476,8 +476,10 @@ void abbreviatetoken(int32_t k) {
 }
 
 // Writes the tokens of the part of G, with the format's own text between
-// them (pool bytes TEXTFROM..TEXTTO) unless USEDEFAULT.
-void writetokens(const groupplan& g, bool usedefault, int32_t textfrom, int32_t textto) {
+// them (pool bytes TEXTFROM..TEXTTO) unless USEDEFAULT. Inlined in both
+// layouts: called once a written group, mostly for one token, the call
+// cost a sixth of the work.
+[[gnu::always_inline]] inline void writetokens(const groupplan& g, bool usedefault, int32_t textfrom, int32_t textto) {
   for (int32_t cur = g.curtoken; cur < g.lasttoken;) {
     if (g.doubleletter) copytoken(cur);
     else abbreviatetoken(cur);
