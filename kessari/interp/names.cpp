@@ -126,7 +126,7 @@ void scanname(int32_t list, size_t k) {
   if (end > start) std::memcpy(c.scanned.data() + start, buf().exbuf + start, static_cast<size_t>(end - start));
 }
 
-bool scanwholelist(int32_t n);
+bool scanwholelist(int32_t n);  // with the scans below
 
 // Selects name INDEX of LIST in TEXT (exbuf, or the kept list when the name
 // is kept): it starts at exbufxptr; returns its end.
@@ -417,10 +417,6 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   return g;
 }
 
-// Appends bytes FROM..TO of SOURCE (nametext or the pool, neither of which
-// moves when the scratch buffers grow) as one block.
-// Inlined: most pieces of a format's plan are empty, and the call cost more
-// than their test.
 // A piece of up to 16 bytes (most tokens and all of a format's own text)
 // goes by two moves of a fixed size, which may overlap, rather than by a
 // call to memcpy, which cost more than the copy.
@@ -440,6 +436,10 @@ groupplan examinegroup(int32_t f, formatpos& sp) {
   }
 }
 
+// Appends bytes FROM..TO of SOURCE (nametext or the pool, neither of which
+// moves when the scratch buffers grow) as one block.
+// Inlined: most pieces of a format's plan are empty, and the call cost more
+// than their test.
 [[gnu::always_inline]] inline void appendbytes(const uint8_t* source, int32_t from, int32_t to) {
   const int32_t n = to - from;
   if (n <= 0) return;

@@ -20,9 +20,12 @@ namespace kessari {
 // space made two spaces); name k (from 0) is [starts, ends) of `kept[k]`,
 // ends at a separator when its `separated`. After a scan that reported
 // (unbalanced braces) nothing more is kept, so the report comes again on
-// every scan, as it would without the cache. Without it (loadlist copying
-// the list always and resumeafter gone, znamescanforand called where
-// scanname is) the results are the same, only slower.
+// every scan, as it would without the cache. A list whose scan can't
+// report or change a byte is scanned whole at once (scanwholelist), and a
+// kept name is split where `scanned` holds it. Without all this (loadlist
+// copying the list always, resumeafter and scanwholelist gone,
+// znamescanforand called where scanname is) the results are the same, only
+// slower.
 // `splitindex` names the kept name (from 1) whose tokens and parts are in
 // the token tables, split without a report: styles call format.name$ on the
 // same name twice in a row (a test format, then the real one), and the
