@@ -128,6 +128,23 @@ bool open_temporary(replacing_file& out, const std::string& target, const char* 
   return true;
 }
 
+// Swaps the finished file and the old one in one step, where the system has
+// such a rename. A rename over an existing file makes ext4 start writing the
+// new file out before the call returns (20 ms of a 0.5 s run for a 10 MB
+// .bbl); an exchange leaves that to the system's own write-back, and the
+// name still goes from the whole old file to the whole new one at once (the
+// files were never synced to disk, so no promise is lost). False when there
+// is no old file or the system has no exchange: the plain rename is used.
+bool exchange_names(const std::string& temporary, const std::string& target) {
+#if defined(RENAME_EXCHANGE)
+  return renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+#else
+  (void)temporary;
+  (void)target;
+  return false;
+#endif
+}
+
 }  // namespace
 
 bool open_replacing(replacing_file& out, const char* name, const char* mode) {
@@ -149,7 +166,13 @@ int settle_replacing(replacing_file& out, bool keep) {
   if (out.file && close_replacing(out) != 0) keep = false;  // a file that lost bytes replaces nothing
   if (out.temporary.empty()) return 0;
   int error = 0;
-  if (keep && std::rename(out.temporary.c_str(), out.target.c_str()) != 0) error = errno;
+  if (keep) {
+    // After an exchange the temporary name holds the old file, removed below.
+    if (exchange_names(out.temporary, out.target))
+      keep = false;
+    else if (std::rename(out.temporary.c_str(), out.target.c_str()) != 0)
+      error = errno;
+  }
   if (!keep || error != 0) unlink(out.temporary.c_str());
   pending[out.slot].armed = 0;
   out.slot = -1;
