@@ -33,6 +33,8 @@ struct pending_file {
 };
 pending_file pending[max_pending];
 
+constexpr size_t write_block = 64 * 1024;
+
 void remove_pending() {
   for (pending_file& p : pending)
     if (p.armed) unlink(p.path);
@@ -121,6 +123,12 @@ bool open_temporary(replacing_file& out, const std::string& target, const char* 
     errno = error;
     return false;
   }
+  // A bibliography of 10 MB went out in 2,600 writes of the C library's
+  // 4 KB blocks; 64 KB blocks take a sixteenth of the calls. Only for the
+  // files written under a temporary name: a device or pipe written in place
+  // keeps the blocks (and the points where a full one is found) it had.
+  out.buffer.reset(new char[write_block]);
+  std::setvbuf(f, out.buffer.get(), _IOFBF, write_block);
   out.file = f;
   out.target = target;
   out.temporary = name.data();
@@ -159,6 +167,7 @@ int close_replacing(replacing_file& out) {
   if (!out.file) return 0;
   int error = checked_close(out.file);
   out.file = nullptr;
+  out.buffer.reset();
   return error;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace kessari {
@@ -14,6 +15,7 @@ struct replacing_file {
   std::string target;     // the path the finished file is renamed to
   std::string temporary;  // the file written; empty when written in place
   int slot = -1;          // its place among the files a signal removes
+  std::unique_ptr<char[]> buffer;  // the stream's buffer, kept until it is closed
 };
 
 // Opens NAME for writing with MODE ("w" or "wb"). A regular file, or a name
