@@ -92,7 +92,8 @@ void zaddoutpool(int32_t s) {
     std::memset(b + from, ' ', continuationindent);
     searched = from;
   }
-  std::memmove(b, b + from, static_cast<size_t>(end - from));
+  // most pieces end no line: the pending text stays where it is
+  if (from > 0) std::memmove(b, b + from, static_cast<size_t>(end - from));
   out().outbuflength = end - from;
 }
 

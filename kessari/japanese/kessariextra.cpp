@@ -625,16 +625,31 @@ void kessari_write_ascii(kstream* s, const uint8_t* text, size_t n) {
   if (int error = checked_write(s->file, text + i, n - i)) kessari_lost(s, error);
 }
 
+#ifdef __SSE2__
+namespace {
+// A bit for each of the 16 bytes at T that is printable ASCII; compared as
+// signed bytes, so the high ones are below the space.
+unsigned printablemask(const uint8_t* t) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+  const __m128i below = _mm_set1_epi8(' ' - 1), del = _mm_set1_epi8(127);
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, del))));
+}
+}  // namespace
+#endif
+
 size_t printable_run(const uint8_t* text, size_t n) {
   size_t i = 0;
 #ifdef __SSE2__
-  const __m128i below = _mm_set1_epi8(' ' - 1), del = _mm_set1_epi8(127);
-  for (; n - i >= 16; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
-    // Compared as signed bytes, so the high ones are below the space.
-    const unsigned printable = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, del))));
-    if (printable != 0xFFFF) return i + static_cast<size_t>(__builtin_ctz(~printable));
+  // A text of 16 bytes or more ends with the block that ends it, which may
+  // overlap the one before (those bytes passed already): most .bbl lines
+  // are one run of 20 to 80 bytes, and their last few bytes took a word
+  // test and a byte loop of varying length.
+  if (n >= 16) {
+    for (; n - i > 16; i += 16)
+      if (const unsigned printable = printablemask(text + i); printable != 0xFFFF)
+        return i + static_cast<size_t>(__builtin_ctz(~printable));
+    const unsigned printable = printablemask(text + n - 16);
+    return printable == 0xFFFF ? n : n - 16 + static_cast<size_t>(__builtin_ctz(~printable));
   }
 #endif
   using namespace bytewords;
