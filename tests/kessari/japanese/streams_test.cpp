@@ -564,5 +564,25 @@ TEST(WesternBytes, AreKeptAsTheyWereRead) {
   unsetenv("LC_ALL");
 }
 
+// The printable run of every length up to three blocks, with each kind of
+// byte that ends it at every position, or none: the run ends at that byte
+// whatever block it falls in, the last block overlapping or not. Each text
+// is its own allocation of exactly its length, so a read past it shows
+// under the address checker.
+TEST(PrintableRun, EndsAtTheFirstOtherByteWhereverItFalls) {
+  for (size_t n = 0; n <= 50; n++) {
+    for (int stop : {0x1F, 0x7F, 0x80, 0xFF, 0x0A, 0}) {
+      for (size_t at = 0; at <= n; at++) {
+        std::vector<uint8_t> text(n, 'x');
+        if (at < n) text[at] = static_cast<uint8_t>(stop);
+        if (at + 1 < n) text[n - 1] = 0x7F;  // a later stop does not count
+        EXPECT_EQ(printable_run(text.data(), n), at) << "n " << n << " stop " << stop << " at " << at;
+      }
+    }
+  }
+  const std::string edges = " ~";  // the first and last printable bytes
+  EXPECT_EQ(printable_run(reinterpret_cast<const uint8_t*>(edges.data()), edges.size()), 2u);
+}
+
 }  // namespace
 }  // namespace kessari
