@@ -38,6 +38,16 @@ inline size_t write_unlocked(const void* data, size_t n, FILE* f) {
     return n;
   }
 #ifdef __GLIBC__
+  // A text that fits the room left in a fully buffered stream's buffer is
+  // copied there as putc_unlocked puts a byte, by the same two pointers;
+  // the block call's own path cost more than the copy of a .bbl line (80
+  // of its 105 instructions for a line of 40 bytes). A line-buffered or
+  // unbuffered stream leaves no such room and takes the call.
+  if (f->_IO_write_ptr && static_cast<size_t>(f->_IO_write_end - f->_IO_write_ptr) >= n) {
+    std::memcpy(f->_IO_write_ptr, data, n);
+    f->_IO_write_ptr += n;
+    return n;
+  }
   return fwrite_unlocked(data, 1, n, f);
 #else
   return std::fwrite(data, 1, n, f);
