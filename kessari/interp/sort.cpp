@@ -4,6 +4,7 @@
 #include "kessari/interp/sort.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "kessari/aux/auxfile.h"
@@ -19,27 +20,30 @@ namespace kessari {
 
 namespace {
 
-// The sort keys of one SORT: where they lie, and the length of each (up to
-// its end byte), found once before the sort. With the lengths a comparison
-// is one memcmp of the shorter key's bytes, where a walk tested each byte of
-// both for the end: on keys that share their first dozen bytes (the same
-// family names) that walk took over a hundred instructions a comparison.
+// The citations of one SORT in the order being sorted, each with the
+// length of its key (up to its end byte) and the key's head, found once
+// before the sort. With the lengths a comparison is one memcmp of the
+// shorter key's bytes, where a walk tested each byte of both for the end: on
+// keys that share their first dozen bytes (the same family names) that walk
+// took over a hundred instructions a comparison.
 //
 // Each key's first sixteen bytes are also held as two numbers, byte 0 the
 // highest, the bytes after the key's end taken as 0: keys that differ in
 // them compare as those numbers do (where one key ends first there, the
 // other has a byte above 0 where it ended, and the shorter key comes first
-// by either rule). Most comparisons end there, in a table 16 bytes a
-// citation, instead of in the keys themselves, which lie a slot (251 bytes)
-// apart and were mostly cache misses.
+// by either rule). Most comparisons end there. The sort moves these entries
+// themselves, not cite numbers, so the partition's scans read them one after
+// another; looked up by cite number, in a permuted order, they were cache
+// misses. The order goes back into citeinfo when the sort is done.
 struct keyhead {
   uint64_t high = 0, low = 0;
 };
-struct sortkeys {
-  std::vector<int32_t> length;     // by citation number
-  std::vector<keyhead> head;       // by citation number
+struct sortentry {
+  keyhead head;
+  int32_t cite = 0;
+  int32_t length = 0;
 };
-sortkeys keys;
+std::vector<sortentry> entries;  // by position
 
 // A key never assigned is empty, and its slot's bytes are not read
 // (dbstate.h): it is this marker alone instead.
@@ -57,16 +61,37 @@ uint64_t headword(const uint8_t* key, int32_t n, int32_t from) {
 }
 
 void findsortkeys() {
-  keys.length.resize(static_cast<size_t>(aux().numcites));
-  keys.head.resize(static_cast<size_t>(aux().numcites));
-  for (int32_t c = 0; c < aux().numcites; c++) {
+  entries.resize(static_cast<size_t>(aux().numcites));
+  for (int32_t p = 0; p < aux().numcites; p++) {
+    const int32_t c = db().citeinfo[p];
     const int32_t n = db().entstrlength(keyslot(c));
-    keys.length[static_cast<size_t>(c)] = n;
-    keys.head[static_cast<size_t>(c)] = {headword(sortkey(c), n, 0), headword(sortkey(c), n, 8)};
+    entries[static_cast<size_t>(p)] = {{headword(sortkey(c), n, 0), headword(sortkey(c), n, 8)}, c, n};
   }
 }
 
-bool less(int32_t pos1, int32_t pos2) { return zlessthan(db().citeinfo[pos1], db().citeinfo[pos2]); }
+// The order of the keys of two citations of N1 and N2 bytes with no extra
+// cells: the first differing byte decides, else the shorter key comes first,
+// else the cite number.
+bool keybefore(int32_t arg1, int32_t n1, int32_t arg2, int32_t n2) {
+  const int order = std::memcmp(sortkey(arg1), sortkey(arg2), static_cast<size_t>(n1 < n2 ? n1 : n2));
+  if (order != 0) return order < 0;
+  if (n1 != n2) return n1 < n2;
+  if (arg1 == arg2) confusionstop("Duplicate sort key");
+  return arg1 < arg2;
+}
+
+// True when entry A comes before entry B (zlessthan of their citations),
+// by the heads where they differ.
+bool before(const sortentry& a, const sortentry& b) {
+  if (!kanji().cells.codepoint.empty()) return zlessthan(a.cite, b.cite);
+  if (a.head.high != b.head.high) return a.head.high < b.head.high;
+  if (a.head.low != b.head.low) return a.head.low < b.head.low;
+  return keybefore(a.cite, a.length, b.cite, b.length);
+}
+
+bool less(int32_t pos1, int32_t pos2) {
+  return before(entries[static_cast<size_t>(pos1)], entries[static_cast<size_t>(pos2)]);
+}
 
 void insertionsort(int32_t leftend, int32_t rightend) {
   for (int32_t i = leftend + 1; i <= rightend; i++)
@@ -103,23 +128,11 @@ bool zlessthan(int32_t arg1, int32_t arg2) {
     if (arg1 == arg2) confusionstop("Duplicate sort key");
     return arg1 < arg2;
   }
-  // the first differing byte decides, else the shorter key comes first
-  const keyhead& h1 = keys.head[static_cast<size_t>(arg1)];
-  const keyhead& h2 = keys.head[static_cast<size_t>(arg2)];
-  if (h1.high != h2.high) return h1.high < h2.high;
-  if (h1.low != h2.low) return h1.low < h2.low;
-  const int32_t n1 = keys.length[static_cast<size_t>(arg1)], n2 = keys.length[static_cast<size_t>(arg2)];
-  const int order = std::memcmp(k1, k2, static_cast<size_t>(n1 < n2 ? n1 : n2));
-  if (order != 0) return order < 0;
-  if (n1 != n2) return n1 < n2;
-  if (arg1 == arg2) confusionstop("Duplicate sort key");
-  return arg1 < arg2;
+  return keybefore(arg1, db().entstrlength(keyslot(arg1)), arg2, db().entstrlength(keyslot(arg2)));
 }
 
 void zswap(int32_t swap1, int32_t swap2) {
-  int32_t t = db().citeinfo[swap2];
-  db().citeinfo[swap2] = db().citeinfo[swap1];
-  db().citeinfo[swap1] = t;
+  std::swap(entries[static_cast<size_t>(swap1)], entries[static_cast<size_t>(swap2)]);
 }
 
 void zquicksort(int32_t leftend, int32_t rightend) {
@@ -128,12 +141,12 @@ void zquicksort(int32_t leftend, int32_t rightend) {
     return;
   }
   zswap(leftend, medianofthree(leftend, rightend));
-  int32_t partition = db().citeinfo[leftend];
+  const sortentry partition = entries[static_cast<size_t>(leftend)];
   int32_t i = leftend + 1;
   int32_t j = rightend;
   do {
-    while (zlessthan(db().citeinfo[i], partition)) i++;
-    while (zlessthan(partition, db().citeinfo[j])) j--;
+    while (before(entries[static_cast<size_t>(i)], partition)) i++;
+    while (before(partition, entries[static_cast<size_t>(j)])) j--;
     if (i < j) {
       zswap(i, j);
       i++;
@@ -150,7 +163,8 @@ void sortcommandrun() {
   if (!db().readcompleted || aux().numcites <= 1) return;
   findsortkeys();
   zquicksort(0, aux().numcites - 1);
-  keys = sortkeys{};
+  for (int32_t p = 0; p < aux().numcites; p++) db().citeinfo[p] = entries[static_cast<size_t>(p)].cite;
+  entries = {};
 }
 
 }  // namespace kessari

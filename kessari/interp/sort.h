@@ -11,8 +11,10 @@ inline constexpr int32_t shortsortsize = 10;  // right - left below this: insert
 inline constexpr int32_t mediandistance = 4;  // of the outer median candidates from the ends
 
 void sortcommandrun();
-// Sorts positions LEFT..RIGHT of citeinfo (inclusive). This and zlessthan
-// run inside sortcommandrun, which finds the keys for them.
+// Sorts positions LEFT..RIGHT (inclusive) of the order being sorted, which
+// sortcommandrun takes from citeinfo with each citation's key found, and
+// puts back into citeinfo when the sort is done; zswap exchanges two of its
+// positions. These run inside sortcommandrun only.
 void zquicksort(int32_t leftend, int32_t rightend);
 // True when citation ARG1 comes before citation ARG2.
 bool zlessthan(int32_t arg1, int32_t arg2);

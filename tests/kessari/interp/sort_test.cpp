@@ -10,6 +10,7 @@
 
 #include "kessari/database/dbstate.h"
 #include "kessari/interp/sort.h"
+#include "kessari/japanese/kessariextra.h"
 #include "tests/kessari/interp/interprun.h"
 
 using namespace kessari;
@@ -96,6 +97,34 @@ TEST(Sort, NothingToSortBeforeACompletedRead) {
   db().readcompleted = false;
   sortcommandrun();
   EXPECT_EQ(order(), (std::vector<int32_t>{0, 1}));
+}
+
+// With extra cells in the run, keys compare those by code point, not by the
+// order the cells were made in: here o with double acute (U+0151) is met
+// first, then u with diaeresis (U+00FC), then e with acute (U+00E9), so
+// their cells' bytes run the other way round. Twelve citations take the
+// quicksort path.
+TEST(Sort, ExtraCellsSortByCodePoint) {
+  const uint32_t seen[3] = {0x151, 0xFC, 0xE9};
+  auto makecells = [&seen](unicode_cells& cells) {
+    std::vector<std::string> made;
+    for (uint32_t cp : seen) {
+      const int32_t euc = cell_for_codepoint(cells, cp);
+      made.push_back({static_cast<char>(euc >> 8), static_cast<char>(euc & 0xFF)});
+    }
+    return made;
+  };
+  unicode_cells first;
+  const std::vector<std::string> cell = makecells(first);
+  const std::string o2 = "B" + cell[0], u = "B" + cell[1], e = "B" + cell[2], ua = u + "a";
+  const std::vector<std::string> keys = {o2, u, e, "Ba", o2, "Bz", e, "A", ua, u, "C", e};
+  std::vector<const char*> ptrs;
+  for (const auto& k : keys) ptrs.push_back(k.c_str());
+  citations(ptrs);  // a fresh run, whose cells are made the same in the same order
+  ASSERT_EQ(makecells(kanji().cells), cell);
+  ASSERT_GE(static_cast<uint8_t>(cell[0][0]), 0x80);
+  sortcommandrun();
+  EXPECT_EQ(order(), (std::vector<int32_t>{7, 3, 5, 2, 6, 11, 1, 9, 8, 0, 4, 10}));
 }
 
 }  // namespace
