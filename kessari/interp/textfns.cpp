@@ -186,8 +186,16 @@ bool isplaincasebyte(uint8_t c) { return c < 0x80 && c != '{' && c != '}'; }
 int32_t plaincaserunend(const uint8_t* t, int32_t p, int32_t n) {
   using namespace bytewords;
 #ifdef __SSE2__
-  for (; n - p >= 16; p += 16)
-    if (const unsigned stops = unplainmask(load16(t + p))) return p + std::countr_zero(stops);
+  // From 16 bytes on, the last block is the one that ends at N, its bytes
+  // before P left out of its mask: no word test or byte loop for the tail.
+  if (n >= 16) {
+    for (; n - p > 16; p += 16)
+      if (const unsigned stops = unplainmask(load16(t + p))) return p + std::countr_zero(stops);
+    if (p >= n) return p;
+    const int32_t last = n - 16;
+    const unsigned stops = unplainmask(load16(t + last)) >> (p - last);
+    return stops ? p + std::countr_zero(stops) : n;
+  }
 #endif
   for (; n - p >= 8; p += 8) {
     const uint64_t w = load(t + p);
@@ -372,19 +380,29 @@ unsigned keptmask(__m128i v) {
 }
 #endif
 
+// The table's end of a run from P: the byte a block stopped at may still be
+// one that stays as it is.
+int32_t tabledrunend(const std::array<uint8_t, 256>& kept, const uint8_t* t, int32_t p, int32_t n) {
+  while (p < n && t[p] != 0 && kept[t[p]] == t[p]) p++;
+  return p;
+}
+
 // The end of the run of bytes of T from P (below N) that purify$ keeps as
 // they are. The table's 0 means dropped, so a 0 byte ends the run too. The
 // blocks only pass what certainly stays; the table decides the rest.
 int32_t keptrunend(const std::array<uint8_t, 256>& kept, const uint8_t* t, int32_t p, int32_t n) {
 #ifdef __SSE2__
-  for (; n - p >= 16; p += 16)
-    if (const unsigned others = ~keptmask(load16(t + p)) & 0xFFFFu) {
-      p += std::countr_zero(others);
-      break;
-    }
+  // as plaincaserunend: from 16 bytes on, the last block ends at N
+  if (n >= 16 && p < n) {
+    for (; n - p > 16; p += 16)
+      if (const unsigned others = ~keptmask(load16(t + p)) & 0xFFFFu) return tabledrunend(kept, t, p + std::countr_zero(others), n);
+    const int32_t last = n - 16;
+    const unsigned others = (~keptmask(load16(t + last)) & 0xFFFFu) >> (p - last);
+    if (!others) return n;
+    p += std::countr_zero(others);
+  }
 #endif
-  while (p < n && t[p] != 0 && kept[t[p]] == t[p]) p++;
-  return p;
+  return tabledrunend(kept, t, p, n);
 }
 
 // Purifies the special character whose first backslash is at P (LEVEL 1),

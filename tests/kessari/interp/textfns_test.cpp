@@ -178,6 +178,19 @@ TEST(Purify, KeepsLettersDigitsAndSpaces) {
   for (const textcase& c : cases) expect_string_result(xpurify, c);
 }
 
+// Texts of one to three blocks of sixteen with the byte that ends a run at
+// every position: a run taken past it would lower the braced letter, or
+// keep the dropped full stop.
+TEST(TextRuns, EndAtTheStopWhereverItFalls) {
+  for (size_t n = 16; n <= 40; n++)
+    for (size_t at = 0; at + 3 <= n; at++) {
+      const std::string before(at, 'A'), after(n - at - 3, 'B');
+      outcome r = run_builtin(xchangecase, {tmp(before + "{Q}" + after), str("l")});
+      EXPECT_EQ(r.text, std::string(at, 'a') + "{Q}" + std::string(n - at - 3, 'b')) << n << " " << at;
+      expect_string_result(xpurify, {before + "x.y" + after, before + "xy" + after});
+    }
+}
+
 TEST(Substring, CountsBytesAndMovesBoundariesOutOfCharacters) {
   struct row {
     std::string input;
