@@ -1,7 +1,9 @@
 // Output files that replace the old file only when they are complete: the
-// bytes go to a temporary file in the same folder, which is renamed over the
-// real name at the end. A run stopped by a signal, or a file that lost a byte,
-// removes the temporary file and leaves the old one as it was.
+// bytes go to a temporary file in the same folder, which takes the real name
+// at the end in one step (an exchange of the two names where the system has
+// one, the old file then removed; else a rename over it). A run stopped by a
+// signal, or a file that lost a byte, removes the temporary file and leaves
+// the old one as it was.
 #pragma once
 
 #include <cstdio>
