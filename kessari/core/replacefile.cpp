@@ -1,6 +1,6 @@
 // Output files written under a temporary name that takes the old file's
-// place when complete, and the removal of the temporary files when a signal or an
-// early exit ends the process first. A signal handler reaches nothing but
+// place when complete, and the removal of the temporary files when a signal
+// or an early exit ends the process first. A signal handler reaches nothing but
 // process-wide state, so the names it removes sit in a small fixed table of
 // plain bytes, the only state here that is not the caller's.
 #include "kessari/core/replacefile.h"

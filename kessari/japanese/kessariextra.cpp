@@ -746,9 +746,10 @@ size_t kessari_write_staged(kstream* s, const uint8_t* text, size_t n) {
 }
 
 void kessari_write_line(kstream* s, const uint8_t* text, size_t n) {
-  // Nine lines in ten are printable ASCII alone, which every code writes as
-  // it is while no two-byte character is open: they go out from where they
-  // stand, without the block's copy and walk.
+  // Most lines are printable ASCII alone (nine in ten of a Western
+  // bibliography), which every code writes as it is while no two-byte
+  // character is open: they go out from where they stand, without the
+  // block's copy and walk.
   if (!s->lost && s->file && s->state.mode == kmode_single && printable_run(text, n) == n) {
     if (int error = checked_write(s->file, text, n)) kessari_lost(s, error);
     else if (int error = checked_putc(s->file, '\n')) kessari_lost(s, error);
