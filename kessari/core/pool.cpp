@@ -60,15 +60,46 @@ static void sizelocations(poolstate& p, int32_t from, int32_t size) {
   }
 }
 
+// The key filter: a bit per slot, the slot picked by the top bits of a
+// wide hash, set when a location takes a text of that hash. A clear bit
+// says that no class holds the text, so a new text (most stored field
+// values, every database key) is entered, or refused, without its chain
+// being walked. The walk's tests wait on the chain's bucket and links,
+// which a table of 200,000 locations mostly holds beyond the nearer caches,
+// and the processor cannot guess them; the filter's eight slots a chain
+// (256 KB at 240,000 chains) mostly stay in the nearer caches, and on the
+// filter's answer the bucket is read only to be linked behind.
+static uint32_t filterslot(const poolstate& p, uint32_t key) { return key >> (32 - p.filterbits); }
+
+static bool infilter(const poolstate& p, uint32_t key) {
+  const uint32_t k = filterslot(p, key);
+  return (p.keyfilter[k / 64] >> (k % 64) & 1u) != 0;
+}
+
+static void addtofilter(poolstate& p, uint32_t key) {
+  const uint32_t k = filterslot(p, key);
+  p.keyfilter[k / 64] |= uint64_t{1} << (k % 64);
+}
+
+// A filter of at least eight slots a chain, never under 64, holding no key.
+static void emptyfilter(poolstate& p) {
+  p.filterbits = 6;
+  while ((int64_t{1} << p.filterbits) < 8 * int64_t{p.hashprime}) p.filterbits++;
+  const int32_t words = 1 << (p.filterbits - 6);
+  p.keyfilter = emptytable(p.keyfilter, words - 1);
+}
+
 // Every location's chain is found again from its key, so the locations
 // (which compiled bodies, cite lists and types hold) stay where they are;
-// only the chains change.
+// only the chains change, and the filter, sized by the chains.
 static void rehash(poolstate& p) {
   p.hashbucket = emptytable(p.hashbucket, p.hashprime);
+  emptyfilter(p);
   for (int32_t k = p.hashused; k >= 1; k--) {
     int32_t& head = p.hashbucket[p.hashlinks[k].key % static_cast<uint32_t>(p.hashprime)];
     p.hashlinks[k].next = head;
     head = k;
+    addtofilter(p, p.hashlinks[k].key);
   }
 }
 
@@ -83,8 +114,10 @@ void allocatehashtable() {
   poolstate& p = pool();
   sizelocations(p, 0, p.hashsize);
   p.hashbucket = emptytable(p.hashbucket, p.hashprime);
+  emptyfilter(p);
   p.hashused = 0;
   forgetnames(p);
+  for (namememo& m : p.foundmemos) m = namememo{};
 }
 
 // The table doubles when every location is taken, unless KESSARI_HASH_SIZE
@@ -110,6 +143,7 @@ poolstate::~poolstate() {
   std::free(hashvalue);
   std::free(fnclass);
   std::free(hashlinks);
+  std::free(keyfilter);
 }
 
 // The pool grows by the fixed step while it is small, so that the growth
@@ -267,6 +301,24 @@ static uint32_t widehash(const uint8_t* text, int32_t l) {
   return finishhash(h, tail);
 }
 
+// Whether the L bytes at A and B are the same. A text of up to sixteen bytes
+// (years, numbers, months, pages, most keys: half the stored field values
+// found again) is taken as its two words, without the library call, which
+// cost more than the compare.
+[[gnu::always_inline]] inline static bool sametext(const uint8_t* a, const uint8_t* b, int32_t l) {
+  uint64_t a1, a2, b1, b2;
+  if (!namewords(a, l, a1, a2)) return std::memcmp(a, b, static_cast<size_t>(l)) == 0;
+  namewords(b, l, b1, b2);
+  return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
+// Whether location P holds the L bytes at BUF + J.
+[[gnu::always_inline]] inline static bool holds(const poolstate& ps, int32_t p, const uint8_t* buf, int32_t j,
+                                                int32_t l) {
+  const int32_t s = ps.hashstr[p];
+  return ps.strstart[s + 1] - ps.strstart[s] == l && sametext(ps.strpool + ps.strstart[s], buf + j, l);
+}
+
 // Texts that exist in another class share that class's string: the string of
 // a text is made once, by its first entry. KEY is the text's wide hash. Put
 // in place in both lookups, as shorthash is in the lowering one: called,
@@ -276,13 +328,15 @@ static uint32_t widehash(const uint8_t* text, int32_t l) {
                                                          uint32_t key) {
   int32_t oldstring = 0;
   ps.hashfound = false;
-  for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
-    if (ps.hashlinks[p].key != key || !zstreqbuf(ps.hashstr[p], buf, j, l)) continue;
-    if (ps.hashclass[p] == ilk) {
-      ps.hashfound = true;
-      return p;
+  if (infilter(ps, key)) {
+    for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
+      if (ps.hashlinks[p].key != key || !holds(ps, p, buf, j, l)) continue;
+      if (ps.hashclass[p] == ilk) {
+        ps.hashfound = true;
+        return p;
+      }
+      oldstring = ps.hashstr[p];
     }
-    oldstring = ps.hashstr[p];
   }
   if (!insertit) return 0;
   if (ps.memoclasses >> ilk & 1u) forgetnames(ps);
@@ -297,11 +351,37 @@ static uint32_t widehash(const uint8_t* text, int32_t l) {
   int32_t& head = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)];
   ps.hashlinks[p] = hashlink{key, head};
   head = p;
+  addtofilter(ps, key);
   return p;
 }
 
+// What a lookup asks, in one word: the text's length and its two classes.
+static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
+  return static_cast<uint64_t>(l) | uint64_t{ilk} << 32 | uint64_t{ilk2} << 40;
+}
+
+// The memo slot of a short text of wide hash KEY. Half the stored field
+// values are found again (years, months, volumes, publishers, the keys of
+// crossref parents), and each was a walk of its chain with its string's
+// bounds and bytes read from where they lie in the pool and its chain's
+// links from where they lie in the table: the memo holds the answer in one
+// slot, found again where the text was found before.
+static namememo& foundmemo(poolstate& ps, uint32_t key) { return ps.foundmemos[(key >> 7) % foundmemoslots]; }
+
 int32_t zstrlookup(const uint8_t* buf, int32_t j, int32_t l, uint8_t ilk, bool insertit) {
-  return findorenter(pool(), buf, j, l, ilk, insertit, widehash(buf + j, l));
+  poolstate& ps = pool();
+  uint64_t first, last;
+  if (!namewords(buf + j, l, first, last)) return findorenter(ps, buf, j, l, ilk, insertit, widehash(buf + j, l));
+  const uint32_t key = shorthash(first, last, l);
+  namememo& m = foundmemo(ps, key);
+  const uint64_t asked = askedof(l, ilk, ilk);
+  if (m.first == first && m.last == last && m.asked == asked) {
+    ps.hashfound = true;
+    return m.loc;
+  }
+  const int32_t p = findorenter(ps, buf, j, l, ilk, insertit, key);
+  if (ps.hashfound) m = namememo{first, last, asked, p, p};
+  return p;
 }
 
 // The words of a text of four to sixteen bytes below 128, lowered and
@@ -357,6 +437,7 @@ static int32_t walktwo(poolstate& ps, const uint8_t* buf, int32_t j, int32_t l, 
   const uint32_t key = widehash(buf + j, l);
   int32_t loc = 0;
   *loc2 = 0;
+  if (!infilter(ps, key)) return 0;
   for (int32_t p = ps.hashbucket[key % static_cast<uint32_t>(ps.hashprime)]; p != 0; p = ps.hashlinks[p].next) {
     if (ps.hashlinks[p].key != key || !zstreqbuf(ps.hashstr[p], buf, j, l)) continue;
     if (ps.hashclass[p] == ilk) loc = p;
@@ -372,11 +453,6 @@ static int32_t walktwo(poolstate& ps, const uint8_t* buf, int32_t j, int32_t l, 
 static namememo* memopair(poolstate& ps, uint64_t first, uint64_t last) {
   const uint64_t h = (first ^ (last * 0xff51afd7ed558ccdu)) * 0x9e3779b97f4a7c15u;
   return ps.namememos + 2 * (h >> (64 - namememobits));
-}
-
-// What a lookup asks, in one word: the text's length and its two classes.
-static uint64_t askedof(int32_t l, uint8_t ilk, uint8_t ilk2) {
-  return static_cast<uint64_t>(l) | uint64_t{ilk} << 32 | uint64_t{ilk2} << 40;
 }
 
 // A text that is long or not in the memo: its chain is walked, and a short

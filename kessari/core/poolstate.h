@@ -42,6 +42,7 @@ struct namememo {
 // places, the later answer in the first.
 inline constexpr int namememobits = 8;  // of the number of pairs
 inline constexpr int namememoslots = 2 << namememobits;
+inline constexpr int foundmemoslots = 1024;
 
 struct poolstate : tableowner {
   int32_t maxstrings = default_maxstrings;
@@ -65,6 +66,10 @@ struct poolstate : tableowner {
   uint8_t* fnclass = nullptr;    // function class of an hclass_stylefn name
   hashlink* hashlinks = nullptr;
   int32_t hashused = 0;          // locations taken, 1..hashused
+  // One bit per slot, set once a text whose wide hash picks the slot holds a
+  // location (see keyfilter in pool.cpp); filterbits is the log of the slots.
+  uint64_t* keyfilter = nullptr;
+  int filterbits = 0;
   bool hashfound = false;        // result of the last zstrlookup
   int32_t predefloc = 0;         // location entered by the last zpredefine
 
@@ -73,6 +78,10 @@ struct poolstate : tableowner {
   // entered in a class it was asked for (memoclasses, a bit per class).
   alignas(64) namememo namememos[namememoslots];
   uint32_t memoclasses = 0;
+  // Short texts found by zstrlookup, in the slot picked by their wide hash
+  // (see foundmemo in pool.cpp). A text found in a class stays there, so an
+  // answer here holds for the rest of the run.
+  alignas(64) namememo foundmemos[foundmemoslots];
 
   // Strings kept from the start-up entries.
   int32_t sauxextension = 0, sbblextension = 0, slogextension = 0, sbstextension = 0, sbibextension = 0;

@@ -216,6 +216,28 @@ int32_t utf8_cell(kstream* s, int lead, bool at_start) {
   return kept_byte_cell(s, lead);
 }
 
+// Two-byte characters that follow one another in the read-ahead block, the
+// first one's first byte LEAD just read: converted here as the loop below
+// takes them byte by byte (a first byte, then any byte but a line end as
+// its second), while both bytes lie in the block and the line has room for
+// them without growing. A line of Japanese went through that loop twice a
+// character. Returns false, with LEAD's character left to the loop, when
+// the first one can't be taken so; otherwise the stream is back in one-byte
+// mode before the byte that ended the run.
+bool take_pairs(kstream* s, line_sink& line, bool sjis, int lead) {
+  const uint8_t* const b = s->inbuf.data();
+  auto second_ready = [&](int32_t at) { return at < s->inlen && b[at] != '\n' && line.n <= line.size - 2; };
+  if (!second_ready(s->inpos)) return false;
+  for (;;) {
+    const int32_t pair = lead * 256 + b[s->inpos++];
+    line.store_checked_euc(sjis ? SJIStoEUC(pair) : pair);
+    if (s->inpos == s->inlen) return true;
+    lead = b[s->inpos];
+    if (!(sjis ? sjis_lead(lead) : (lead & 0x80) != 0) || !second_ready(s->inpos + 1)) return true;
+    s->inpos++;
+  }
+}
+
 // One line of any code: JIS escapes everywhere, bytes above 127 as HIGH
 // says. Returns the byte that ended the loop (a line end, the end of the
 // file, or another byte when the line did not fit), or code_needed.
@@ -246,6 +268,7 @@ int read_line(kstream* s, high_bytes high) {
           int32_t cell = high == high_bytes::utf8 ? utf8_cell(s, c, file_start) : kept_byte_cell(s, c);
           if (cell) line.store_pair(cell);
         } else if (sjis ? sjis_lead(c) : (c & 0x80) != 0) {
+          if (take_pairs(s, line, sjis, c)) break;
           st.pending = static_cast<uint8_t>(c);
           st.mode = kmode_pair_pending;
         } else if (sjis && c >= 0xA0) {

@@ -1,6 +1,7 @@
 // The string pool and hash table: start-up numbering, classes sharing one
-// string, the table's growth, a full table of a fixed size, the pool's
-// growth, and integers as text.
+// string, texts told apart by the lookup's memo and filter, the table's
+// growth, a full table of a fixed size, the pool's growth, and integers as
+// text.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -180,6 +181,44 @@ TEST(HashLookup, RepeatedNamesFollowTheTable) {
   EXPECT_EQ(two(&fn), db);
   EXPECT_EQ(fn, entered);
   EXPECT_EQ(name(pre, true), entered);
+}
+
+// Short texts found are answered again from a memo, and new texts are told
+// absent by a filter of keys: texts that differ in one byte (at every place
+// of every length up to one past the memo's) keep their own locations, and
+// an answer in one class is none in another.
+TEST(HashLookup, FoundTextsKeepApart) {
+  kessari_test::fresh_run();
+  std::vector<std::string> texts;
+  for (size_t len = 1; len <= 17; len++) {
+    const std::string plain(len, 'v');
+    texts.push_back(plain);
+    for (size_t at = 0; at < len; at++) {
+      std::string t = plain;
+      t[at] = 'w';
+      texts.push_back(t);
+    }
+  }
+  std::vector<int32_t> at;
+  for (const std::string& t : texts) {
+    at.push_back(lookup(t, hclass_text, true));
+    EXPECT_FALSE(pool().hashfound) << t;
+  }
+  for (int round = 0; round < 2; round++) {
+    for (size_t n = 0; n < texts.size(); n++) {
+      EXPECT_EQ(lookup(texts[n], hclass_text, true), at[n]) << texts[n];
+      EXPECT_TRUE(pool().hashfound) << texts[n];
+      EXPECT_EQ(lookup(texts[n], hclass_macro, false), 0) << texts[n];
+      EXPECT_FALSE(pool().hashfound) << texts[n];
+    }
+  }
+  const int32_t strings = pool().strptr;
+  const int32_t macro = lookup(texts[3], hclass_macro, true);
+  EXPECT_NE(macro, at[3]);
+  EXPECT_EQ(pool().hashstr[macro], pool().hashstr[at[3]]);
+  EXPECT_EQ(pool().strptr, strings);
+  EXPECT_EQ(lookup(texts[3], hclass_macro, false), macro);
+  EXPECT_EQ(lookup(texts[3], hclass_text, false), at[3]);
 }
 
 TEST(HashLookup, FullTableIsFatalOnInsertionOnly) {

@@ -40,6 +40,11 @@ TEST(Values, EntryFieldTexts) {
       {"{x {y }}", "x {y }"},
       {"{a \n b}", "a b"},
       {"{ab{}cd}", "ab{}cd"},
+      // values longer than a sixteen-byte block, white space to compress late
+      {"{A title longer than a block, {With} {braces} in two}", "A title longer than a block, {With} {braces} in two"},
+      {"{Clean for more than sixteen bytes {then}  two spaces}", "Clean for more than sixteen bytes {then} two spaces"},
+      {"\"Quoted, more than sixteen bytes {with \" inside} and on\"",
+       "Quoted, more than sixteen bytes {with \" inside} and on"},
   };
   start();
   std::string text = "@string{mac = \"first\"}\n@STRING{MAC = { second  one }}\n";

@@ -169,6 +169,30 @@ TEST_F(Streams, LinesOfEveryLengthAroundTheBlockSize) {
   EXPECT_EQ(lines_read(20, bytes + "no line end"), expected);
 }
 
+// A run of two-byte characters is taken together while it lies in the
+// read-ahead block of 64 KB: after plain lines that fill the block up to
+// there, the block's end falls at every byte of a run of six characters, in
+// Shift_JIS and in EUC, and just before and after it.
+TEST_F(Streams, RunsOfTwoByteCharactersAcrossTheBlockEnd) {
+  const std::string sjis = "\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A\x8A\xBF\x8E\x9A";  // kan ji kan ji kan ji
+  const std::string euc = kan + ji + kan + ji + kan + ji;
+  for (int code : {10, 20}) {
+    for (size_t at = 0; at <= 13; at++) {
+      // Lines of 99 bytes and one shorter, 65536 - AT bytes with their line ends.
+      std::string bytes;
+      std::vector<std::string> expected;
+      while (bytes.size() < 65536 - at) {
+        const size_t len = std::min<size_t>(99, 65536 - at - bytes.size() - 1);
+        bytes += std::string(len, 'p') + "\n";
+        expected.push_back(std::string(len, 'p'));
+      }
+      bytes += (code == 10 ? sjis : euc) + "z\n";
+      expected.push_back(euc + "z");
+      EXPECT_EQ(lines_read(code, bytes), expected) << "code " << code << ", block end " << at << " bytes in";
+    }
+  }
+}
+
 // UTF-8 characters of JIS X 0208 come in as their EUC cells, others as the
 // run's extra cells in order of first sight; a byte-order mark is dropped
 // where it opens the file, kept anywhere else.
