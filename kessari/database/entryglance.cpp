@@ -394,6 +394,8 @@ __attribute__((target("avx2,bmi,bmi2,popcnt,pclmul"))) bool glanceentry(const ui
 
 #else
 
+}  // namespace
+
 bool canglance() { return false; }
 void classifyblock(const uint8_t*, blockmasks& m) { m = blockmasks{}; }
 bool glanceentry(const uint8_t*, const uint8_t*, int32_t, pairing, glancedentry&) { return false; }
