@@ -208,6 +208,11 @@ static inline bool enterbody(const runitem* body) {
 
 static const runitem* bodyof(int32_t loc) { return style().runitems.data() + pool().hashvalue[loc]; }
 
+// The body a call's item names: its start is carried in the item (fndef.h),
+// which spares the call a read of the hash table (on all40k-numbered a
+// call's most waited-for read in the loop).
+static const runitem* bodyat(const runitem& call) { return style().runitems.data() + call.b; }
+
 // "'then 'else if$" run as one item: the two pushes and if$'s pops of them
 // cancel out, so only the condition is popped, and the branch's running form
 // (the pushes' pair items) runs straight away, as if$ would run it. The if$
@@ -238,7 +243,7 @@ static void runnested(const runitem& fn) {
     in.executioncount[fn.a]++;
     executebuiltin(fn.a);
   } else if (fn.op == runop::wizard) {
-    const runitem* body = bodyof(fn.a);
+    const runitem* body = bodyat(fn);
     if (enterbody(body)) runitems(body, in.fndepth - 1);
   } else {
     runalone(fn);
@@ -259,7 +264,7 @@ static void runnested(const runitem& fn) {
   interpstate& in = interp();
   if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
   in.fndepth++;
-  const runitem* body = bodyof(branch->a);
+  const runitem* body = bodyat(*branch);
   if (enterbody(body)) return body;
   in.fndepth = depth;
   return nullptr;
@@ -359,7 +364,7 @@ static void runitems(const runitem* it, int32_t depth) {
     ++it;
     continue;
   wizard: {
-    const runitem* body = bodyof(item->a);
+    const runitem* body = bodyat(*item);
     if (it->op != runop::end) {
       if (enterbody(body)) runitems(body, in.fndepth - 1);
       continue;

@@ -174,7 +174,7 @@ runitem runitemof(int32_t loc) {
   switch (p.fnclass[loc]) {
     case fclass_builtin:
       return {v >= 0 && v < numbuiltins ? runop::builtin : runop::badbuiltin, v, 0};
-    case fclass_wizard: return {runop::wizard, loc, 0};
+    case fclass_wizard: return {runop::wizard, loc, v};
     case fclass_intliteral: return {runop::pushint, v, 0};
     case fclass_strliteral: return {runop::pushstr, p.hashstr[loc], 0};
     case fclass_field: return {runop::field, v, p.hashstr[loc]};
@@ -300,10 +300,12 @@ static void bindbody(int32_t fnhashloc, const singlefn& fn) {
   pool().hashvalue[fnhashloc] = style().wizdefptr;
   for (int32_t i = 0; i < n; ++i) style().wizfunctions[style().wizdefptr + i] = fn.items[i];
   style().wizdefptr += n;
-  makerunitems(style().wizdefptr - n);
+  // The names left without a body are pointed at this body's end before its
+  // running form is made, which copies the starts of the bodies it calls.
   for (int32_t loc : style().unboundatstart)
     if (pool().fnclass[loc] == fclass_wizard && pool().hashvalue[loc] == 0) pool().hashvalue[loc] = style().wizdefptr - 1;
   style().unboundatstart.clear();
+  makerunitems(style().wizdefptr - n);
 }
 
 // An empty body costs no item: the name is pointed at the end item of a body

@@ -30,9 +30,13 @@ inline constexpr int32_t bodyend() { return INT32_MAX; }
 
 // Each stored item also has its running form in `runitems` (stylestate.h), at
 // the same index, made as the body is stored: a location's class and value
-// are fixed once its name is declared (only an integer global's value and a
-// wizard-defined body's start change later, and those are read as they run),
-// so the interpreter need not look them up item by item. A quotemarker's
+// are fixed once its name is declared (only an integer global's value changes
+// later, and it is read as it runs), so the interpreter need not look them up
+// item by item. A wizard-defined name is bound to its body before any body
+// can name it (a name is known only once declared, and a body may not name
+// its own function), and a name left without a body before the first body
+// was stored is pointed at that body's end before its running form is made;
+// so a call's item carries its body's start. A quotemarker's
 // pair becomes one runop::pushfn item followed by the running form of the
 // pair's second item. Runs of items that are common in styles and cheaper
 // taken together ("'then 'else if$", "'v :=", "s empty$", "#1 +" ...) are

@@ -26,7 +26,7 @@ inline constexpr int32_t default_singlefnspace = 100;  // items of one function 
   KIND(quotedif)     /* a pushfn, a second pushfn, then if$: the three run as one */           \
   KIND(quotedgets)   /* a pushfn then :=: the two run as one */                                \
   KIND(builtin)      /* built-in number A */                                                   \
-  KIND(wizard)       /* the body of location A (its start read when it runs) */                \
+  KIND(wizard)       /* the body of location A, which starts at item B */                      \
   KIND(pushint)      /* push integer A */                                                      \
   KIND(pushstr)      /* push string A */                                                       \
   KIND(intglobal)    /* push the value of integer global variable at location A */             \
