@@ -83,8 +83,9 @@ void assignstrglobal(int32_t var, int32_t s) {
 
 }  // namespace
 
-// VAR (a function literal, popped) gets VALUE of kind TVALUE.
-static void assign(int32_t var, int32_t value, uint8_t tvalue) {
+// VAR (a function literal, popped) gets VALUE of kind TVALUE: every class
+// and every report.
+[[gnu::noinline]] static void assignchecked(int32_t var, int32_t value, uint8_t tvalue) {
   uint8_t cls = pool().fnclass[var];
   if (!interp().messwithentries && (cls == fclass_intentryvar || cls == fclass_strentryvar)) {
     bstcantmesswithentriesprint();
@@ -109,6 +110,20 @@ static void assign(int32_t var, int32_t value, uint8_t tvalue) {
       printtext(", a nonvariable function class");
       bstexwarnprint();
   }
+}
+
+// The same, with the two common cases first: a string global given a string
+// and an integer global given an integer (nine of ten assignments on
+// all40k-numbered) need none of the checks and reports, whose code made
+// every call save and restore registers.
+[[gnu::always_inline]] static inline void assign(int32_t var, int32_t value, uint8_t tvalue) {
+  const uint8_t cls = pool().fnclass[var];
+  if (cls == fclass_strglobalvar && tvalue == litkind_str)
+    assignstrglobal(var, value);
+  else if (cls == fclass_intglobalvar && tvalue == litkind_int)
+    pool().hashvalue[var] = value;
+  else
+    assignchecked(var, value, tvalue);
 }
 
 void xgets() {
