@@ -206,6 +206,21 @@ static inline bool enterbody(const runitem* body) {
   return true;
 }
 
+// A body run as an if$'s branch in its body's last place is one level deeper
+// than the if$, and its items one level deeper again: both levels are
+// checked and raised at once where neither is the last, which is nearly
+// always. False as enterbody gives it.
+static inline bool entercall(const runitem* body) {
+  interpstate& in = interp();
+  if (in.fndepth + 1 < in.maxfndepth) {
+    in.fndepth += 2;
+    return true;
+  }
+  if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
+  in.fndepth++;
+  return enterbody(body);
+}
+
 static const runitem* bodyof(int32_t loc) { return style().runitems.data() + pool().hashvalue[loc]; }
 
 // The body a call's item names: its start is carried in the item (fndef.h),
@@ -261,12 +276,9 @@ static void runnested(const runitem& fn) {
     runnested(*branch);
     return next;
   }
-  interpstate& in = interp();
-  if (in.fndepth == in.maxfndepth) overflowstop("function-call depth ", in.maxfndepth);
-  in.fndepth++;
   const runitem* body = bodyat(*branch);
-  if (enterbody(body)) return body;
-  in.fndepth = depth;
+  if (entercall(body)) return body;
+  interp().fndepth = depth;
   return nullptr;
 }
 
