@@ -186,7 +186,8 @@ static bool entrydatahere() {
 // A body entered at the greatest depth: its quoted functions are pushed, and
 // the first other item stops the run, as running it would pass the depth.
 [[gnu::noinline]] static void runbodyatlimit(const runitem* it) {
-  for (; it->op == runop::pushfn || it->op == runop::quotedif || it->op == runop::quotedgets; it += 2)
+  for (; it->op == runop::pushfn || it->op == runop::quotedif || it->op == runop::quotedgets || it->op == runop::quotedwhile;
+       it += 2)
     zpushlitstk(it->a, litkind_fn);
   if (it->op != runop::end) overflowstop("function-call depth ", interp().maxfndepth);
 }
@@ -264,6 +265,21 @@ static void runnested(const runitem& fn) {
     runalone(fn);
   }
   in.fndepth--;
+}
+
+// "'test 'body while$" run as one item: the two pushes and while$'s pops of
+// them cancel out, and TEST and BODY (the pushes' pair items) are run as
+// while$ runs them, each one level deeper, without the look-up of their
+// class on every turn. The while$ is counted as run by the caller.
+static void runwhile(const runitem& test, const runitem& body) {
+  for (;;) {
+    runnested(test);
+    int32_t value = 0;
+    uint8_t kind;
+    popoperand(value, kind);
+    if (!haskind(value, kind, litkind_int) || value <= 0) return;
+    runnested(body);
+  }
 }
 
 // Runs BRANCH, chosen by a fused if$ whose items end just before NEXT, and
@@ -357,6 +373,15 @@ static void runitems(const runitem* it, int32_t depth) {
       const runitem* branch = quotedifbranch(item);
       it = branch ? runbranch(branch, item + 5, depth) : item + 5;
       if (!it) return;
+      continue;
+    }
+    goto pushfn;
+  quotedwhile:
+    // As for quotedif, near the stack's end the items run one by one.
+    if (in.litstkptr + 1 < in.litstksize) {
+      in.executioncount[bi_while]++;
+      runwhile(item[1], item[3]);
+      it = item + 5;
       continue;
     }
     goto pushfn;

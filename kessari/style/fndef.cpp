@@ -186,11 +186,11 @@ runitem runitemof(int32_t loc) {
   }
 }
 
-// "'then 'else if$" (the quoted functions' second items are the pushes' pairs,
-// so the if$ is four items on).
-static bool isquotedif(const std::vector<runitem>& run, int32_t i) {
+// "'then 'else if$" and "'test 'body while$" (the quoted functions' second
+// items are the pushes' pairs, so the built-in is four items on).
+static bool isquotedpair(const std::vector<runitem>& run, int32_t i, builtinnumber n) {
   return run[i].op == runop::pushfn && run[i + 2].op == runop::pushfn && run[i + 4].op == runop::builtin &&
-         run[i + 4].a == bi_if;
+         run[i + 4].a == n;
 }
 
 static bool isintpush(runop op) { return op == runop::intglobal || op == runop::pushint; }
@@ -245,7 +245,9 @@ static bool isinttop(const std::vector<runitem>& run, int32_t from, int32_t i) {
   return run[i].op == runop::pushint && isintop(run[i + 1]) && (i == from || run[i - 1].op != runop::intpair);
 }
 
-static bool isquoted(runop op) { return op == runop::pushfn || op == runop::quotedif || op == runop::quotedgets; }
+static bool isquoted(runop op) {
+  return op == runop::pushfn || op == runop::quotedif || op == runop::quotedgets || op == runop::quotedwhile;
+}
 
 // "'v :=" (the assignment is two items on).
 static bool isquotedgets(const std::vector<runitem>& run, int32_t i) {
@@ -269,8 +271,10 @@ static void makerunitems(int32_t from) {
     }
   }
   for (int32_t i = from; i < style().wizdefptr; i += isquoted(run[i].op) ? 2 : 1)
-    if (isquotedif(run, i))
+    if (isquotedpair(run, i, bi_if))
       run[i].op = runop::quotedif;
+    else if (isquotedpair(run, i, bi_while))
+      run[i].op = runop::quotedwhile;
     else if (isquotedgets(run, i))
       run[i].op = runop::quotedgets;
     else if (run[i].op == runop::strglobal)

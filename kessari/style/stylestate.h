@@ -25,6 +25,7 @@ inline constexpr int32_t default_singlefnspace = 100;  // items of one function 
   KIND(pushfn)       /* push location A as a function literal; the next item belongs to it */  \
   KIND(quotedif)     /* a pushfn, a second pushfn, then if$: the three run as one */           \
   KIND(quotedgets)   /* a pushfn then :=: the two run as one */                                \
+  KIND(quotedwhile)  /* a pushfn, a second pushfn, then while$: the three run as one */        \
   KIND(builtin)      /* built-in number A */                                                   \
   KIND(wizard)       /* the body of location A, which starts at item B */                      \
   KIND(pushint)      /* push integer A */                                                      \
