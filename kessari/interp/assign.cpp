@@ -66,8 +66,10 @@ void assignstrentry(int32_t var, int32_t s) {
 }
 
 // A permanent string is shared; a temporary's bytes are copied into the
-// variable's row, since the temporary is gone once the command ends.
-void assignstrglobal(int32_t var, int32_t s) {
+// variable's row, since the temporary is gone once the command ends. Taken
+// into := itself, which is two thirds of its calls (all40k-numbered -17 M
+// instructions).
+[[gnu::always_inline]] inline void assignstrglobal(int32_t var, int32_t s) {
   int32_t k = pool().hashvalue[var];
   if (!istemporary(s)) {
     interp().glbstrptr[k] = s;
