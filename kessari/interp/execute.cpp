@@ -303,8 +303,10 @@ static void runwhile(const runitem& test, const runitem& body) {
 // the value's push and if$'s pop of it cancel out and the branch is run at
 // once, unless one of the three pushes would be the one that grows the
 // stack (then the value is pushed and the if$ runs as it is). Gives the item
-// to go on at, as runbranch does.
-static const runitem* testedbyif(int32_t value, const runitem* next, int32_t depth) {
+// to go on at, as runbranch does. Forced inline, as testresult below: a test
+// fed to if$ is one item in six, and the call, with its frame, was 2 % of the
+// instructions on all40k-numbered.
+[[gnu::always_inline]] static inline const runitem* testedbyif(int32_t value, const runitem* next, int32_t depth) {
   interpstate& in = interp();
   if (in.litstkptr + 2 >= in.litstksize) {
     zpushlitstk(value, litkind_int);
