@@ -74,34 +74,40 @@ static bool appendandadvance() {
   return appendchar(buf().buffer[buf().bufptr2]) && advance();
 }
 
+#ifdef __SSE2__
+// The marks of the sixteen bytes from P: braces, DELIM, tabs, carriage
+// returns, and the spaces followed by white space (the bytes one further on,
+// loaded unaligned) or by the line's end at END. Both loads may reach into
+// the buffer's slack; no byte from END on is marked.
+[[gnu::always_inline]] static inline unsigned blockmarks(const uint8_t* b, int32_t p, int32_t end, uint8_t delim) {
+  const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), closing = _mm_set1_epi8(static_cast<char>(delim)),
+                space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r');
+  auto mask = [](__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); };
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
+  const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p + 1));
+  const __m128i tabcr = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr));
+  const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
+  unsigned found = mask(_mm_or_si128(tabcr, _mm_or_si128(braces, _mm_cmpeq_epi8(v, closing))));
+  unsigned nextwhite =
+      mask(_mm_or_si128(_mm_cmpeq_epi8(next, space), _mm_or_si128(_mm_cmpeq_epi8(next, tab), _mm_cmpeq_epi8(next, cr))));
+  if (end - p <= 16) nextwhite |= 1u << (end - p - 1);  // the line's end follows its last byte
+  found |= mask(_mm_cmpeq_epi8(v, space)) & nextwhite;
+  return end - p < 16 ? found & ~(~0u << (end - p)) : found;
+}
+#endif
+
 // The end of the run of plain value bytes of the line from FROM: all but
 // braces, white space (the bytes iswhite takes) and the string's closing
 // DELIM (a "}" closes a braced string anyway), with single spaces before
 // another such byte (compressed white space that stays what it was). Sixteen
 // bytes at a time where the machine can: a loop over the bytes took five
-// instructions a byte, most of the reading of a stored value. A block marks
-// its braces, DELIM, tabs and carriage returns, and the spaces followed by
-// white space (the bytes one further on, loaded unaligned) or by the line's
-// end. Both loads may reach into the buffer's slack; marks from END on are
-// taken as stops.
+// instructions a byte, most of the reading of a stored value. A block's
+// marks (blockmarks) stop the run, and so does the line's end.
 static int32_t plainrunend(const uint8_t* b, int32_t from, int32_t end, uint8_t delim) {
 #ifdef __SSE2__
-  const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), closing = _mm_set1_epi8(static_cast<char>(delim)),
-                space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r');
-  auto mask = [](__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); };
   for (int32_t p = from; p < end; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p + 1));
-    const __m128i tabcr = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr));
-    const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
-    unsigned found = mask(_mm_or_si128(tabcr, _mm_or_si128(braces, _mm_cmpeq_epi8(v, closing))));
-    unsigned nextwhite = mask(_mm_or_si128(_mm_cmpeq_epi8(next, space),
-                                           _mm_or_si128(_mm_cmpeq_epi8(next, tab), _mm_cmpeq_epi8(next, cr))));
-    if (end - p <= 16) {
-      nextwhite |= 1u << (end - p - 1);  // the line's end follows its last byte
-      found |= ~0u << (end - p);
-    }
-    found |= mask(_mm_cmpeq_epi8(v, space)) & nextwhite;
+    unsigned found = blockmarks(b, p, end, delim);
+    if (end - p <= 16) found |= ~0u << (end - p);  // the line's end stops the run
     if (found) return p + __builtin_ctz(found);
   }
   return end;
@@ -161,7 +167,7 @@ static bool storegroup() {
 // level 0), when its text is its bytes as they are: braces balanced, and no
 // white space to compress (no tab or carriage return, no space before white
 // space or at the line's end). -1 otherwise. One pass in blocks of sixteen,
-// marked as in plainrunend, each mark then taken in turn.
+// each mark of blockmarks then taken in turn.
 static int32_t plainstringend(const uint8_t* b, int32_t from, int32_t end, uint8_t delim) {
   constexpr int32_t readon = -2;
   int32_t level = 0;
@@ -181,22 +187,8 @@ static int32_t plainstringend(const uint8_t* b, int32_t from, int32_t end, uint8
     return readon;
   };
 #ifdef __SSE2__
-  const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), closing = _mm_set1_epi8(static_cast<char>(delim)),
-                space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r');
-  auto mask = [](__m128i hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); };
   for (int32_t p = from; p < end; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + p + 1));
-    const __m128i tabcr = _mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, cr));
-    const __m128i braces = _mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close));
-    unsigned found = mask(_mm_or_si128(tabcr, _mm_or_si128(braces, _mm_cmpeq_epi8(v, closing))));
-    unsigned nextwhite = mask(_mm_or_si128(_mm_cmpeq_epi8(next, space),
-                                           _mm_or_si128(_mm_cmpeq_epi8(next, tab), _mm_cmpeq_epi8(next, cr))));
-    if (end - p <= 16) {
-      nextwhite |= 1u << (end - p - 1);
-      found &= ~(~0u << (end - p));
-    }
-    found |= mask(_mm_cmpeq_epi8(v, space)) & nextwhite;
+    unsigned found = blockmarks(b, p, end, delim);
     for (; found; found &= found - 1) {
       const int32_t at = take(p + __builtin_ctz(found));
       if (at != readon) return at;
