@@ -109,12 +109,6 @@ struct namestate : tableowner {
   // firststart..firstend, von vonstart..vonend, last vonend..lastend, jr
   // lastend..jrend.
   int32_t firststart = 0, firstend = 0, vonstart = 0, vonend = 0, lastend = 0, jrend = 0;
-  // The same four ranges by part (first, von, last, jr), for a format's plan
-  // to reach its part's range by its number rather than by its letter.
-  struct tokenrange {
-    int32_t from = 0, to = 0;
-  };
-  tokenrange parts[4];
 
   ~namestate();
 };
