@@ -127,21 +127,29 @@ TEST(HashLookup, TableGrowsKeepingEveryLocation) {
   EXPECT_TRUE(pool().hashfound);
 }
 
+// Texts of 1 to 17 bytes of PLAIN, each followed by those that differ from
+// it in one byte, OTHER, at each place: one past the sixteen bytes that the
+// lookups' memos take as two words.
+std::vector<std::string> onebyteapart(char plain, char other) {
+  std::vector<std::string> texts;
+  for (size_t len = 1; len <= 17; len++) {
+    const std::string same(len, plain);
+    texts.push_back(same);
+    for (size_t at = 0; at < len; at++) {
+      std::string t = same;
+      t[at] = other;
+      texts.push_back(t);
+    }
+  }
+  return texts;
+}
+
 // Names asked for again are answered from a memo: texts that differ in one
 // byte (at every place of every length up to one past the memo's) keep
 // apart, and an answer follows each text entered in its class.
 TEST(HashLookup, RepeatedNamesFollowTheTable) {
   kessari_test::fresh_run();
-  std::vector<std::string> texts;
-  for (size_t len = 1; len <= 17; len++) {
-    const std::string plain(len, 'q');
-    texts.push_back(plain);
-    for (size_t at = 0; at < len; at++) {
-      std::string t = plain;
-      t[at] = 'x';
-      texts.push_back(t);
-    }
-  }
+  const std::vector<std::string> texts = onebyteapart('q', 'x');
   // Each is asked as it is or in capitals, which are lowered in place.
   auto name = [](const std::string& t, bool capitals) {
     std::string asked = t;
@@ -189,16 +197,7 @@ TEST(HashLookup, RepeatedNamesFollowTheTable) {
 // an answer in one class is none in another.
 TEST(HashLookup, FoundTextsKeepApart) {
   kessari_test::fresh_run();
-  std::vector<std::string> texts;
-  for (size_t len = 1; len <= 17; len++) {
-    const std::string plain(len, 'v');
-    texts.push_back(plain);
-    for (size_t at = 0; at < len; at++) {
-      std::string t = plain;
-      t[at] = 'w';
-      texts.push_back(t);
-    }
-  }
+  const std::vector<std::string> texts = onebyteapart('v', 'w');
   std::vector<int32_t> at;
   for (const std::string& t : texts) {
     at.push_back(lookup(t, hclass_text, true));

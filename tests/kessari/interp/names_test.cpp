@@ -222,14 +222,7 @@ TEST(FormatName, ReportsAboutTheFormat) {
 // and released when popped, so the next call's temporary gets its number.
 std::string call_in_run(void (*exec)(), const std::vector<operand>& ops) {
   const size_t before = term_text().size();
-  std::vector<int32_t> strings;
-  for (const operand& o : ops) strings.push_back(o.how == operand::permanent ? string_of(o.text, hclass_text) : 0);
-  initcommandexecution();
-  for (size_t k = 0; k < ops.size(); k++) {
-    if (ops[k].how == operand::integer) zpushlitstk(ops[k].value, litkind_int);
-    else if (ops[k].how == operand::permanent) zpushlitstk(strings[k], litkind_str);
-    else zpushlitstk(maketemporary(ops[k].text), litkind_str);
-  }
+  kessari_test::pushoperands(ops);
   exec();
   int32_t value;
   uint8_t kind;

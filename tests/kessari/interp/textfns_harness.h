@@ -62,10 +62,10 @@ inline int32_t maketemporary(const std::string& t) {
   return makestring();
 }
 
-// Pushes OPS bottom first, runs EXEC, pops its one result.
-inline outcome run_builtin(void (*exec)(), const std::vector<operand>& ops) {
+// Starts a command and pushes OPS bottom first: the permanent strings are
+// entered before it, each temporary made as it is pushed.
+inline void pushoperands(const std::vector<operand>& ops) {
   using namespace kessari;
-  fresh_run();
   std::vector<int32_t> perm;
   for (const operand& o : ops)
     perm.push_back(o.how == operand::permanent ? string_of(o.text, hclass_text) : 0);
@@ -75,6 +75,13 @@ inline outcome run_builtin(void (*exec)(), const std::vector<operand>& ops) {
     else if (ops[k].how == operand::permanent) zpushlitstk(perm[k], litkind_str);
     else zpushlitstk(maketemporary(ops[k].text), litkind_str);
   }
+}
+
+// Pushes OPS bottom first, runs EXEC, pops its one result.
+inline outcome run_builtin(void (*exec)(), const std::vector<operand>& ops) {
+  using namespace kessari;
+  fresh_run();
+  pushoperands(ops);
   exec();
   outcome r;
   EXPECT_EQ(interp().litstkptr, 1) << "one result is left on the stack";
